@@ -1,0 +1,76 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::name() const {
+  static const std::string none;
+  return gameObject_ ? gameObject_->name() : none;
+}
+void Component::SetName(std::string n) {
+  if (gameObject_) gameObject_->SetName(std::move(n));
+}
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }
+
+void Behaviour::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (gameObject() && Engine::TryCurrent()) Engine::Current().OnEnabledChanged(this);
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+
+MonoBehaviour::~MonoBehaviour() = default;
+
+Coroutine MonoBehaviour::StartCoroutine(Routine routine) { return Engine::Current().StartRoutine(this, std::move(routine)); }
+
+Coroutine MonoBehaviour::StartCoroutine(const std::string& methodName) { return StartCoroutine(methodName, Value{}); }
+
+Coroutine MonoBehaviour::StartCoroutine(const std::string& methodName, const Value& arg) {
+  const MethodInfo* m = TypeRegistry::FindMethod(this, methodName);
+  if (!m || !m->routine) {
+    Log::Error("Coroutine '{}' couldn't be started: {} has no such bound routine", methodName,
+               TypeRegistry::NameOf(this));
+    return {};
+  }
+  if (!gameObject()->activeInHierarchy()) {
+    Log::Error("Coroutine '{}' couldn't be started because the game object '{}' is inactive", methodName, name());
+    return {};
+  }
+  Routine r;
+  if (!Guarded(methodName, [&] { r = m->routine(this, arg); })) return {};
+  return Engine::Current().StartRoutine(this, std::move(r), methodName);
+}
+
+void MonoBehaviour::StopCoroutine(const Coroutine& handle) {
+  if (handle.valid() && handle.state()->host == this) Engine::Current().StopRoutine(handle.state());
+}
+void MonoBehaviour::StopCoroutine(const std::string& methodName) {
+  Engine::Current().StopRoutinesOf(this, &methodName);
+}
+void MonoBehaviour::StopAllCoroutines() { Engine::Current().StopRoutinesOf(this); }
+
+void MonoBehaviour::Invoke(const std::string& methodName, float delay) {
+  Engine::Current().AddInvoke(this, methodName, delay, -1);
+}
+void MonoBehaviour::InvokeRepeating(const std::string& methodName, float delay, float rate) {
+  Engine::Current().AddInvoke(this, methodName, delay, rate);
+}
+void MonoBehaviour::CancelInvoke() { Engine::Current().CancelInvokes(this, nullptr); }
+void MonoBehaviour::CancelInvoke(const std::string& methodName) { Engine::Current().CancelInvokes(this, &methodName); }
+bool MonoBehaviour::IsInvoking() const { return Engine::Current().IsInvoking(this, nullptr); }
+bool MonoBehaviour::IsInvoking(const std::string& methodName) const {
+  return Engine::Current().IsInvoking(this, &methodName);
+}
+
+}  // namespace engine

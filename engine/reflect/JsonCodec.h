@@ -1,0 +1,247 @@
+#pragma once
+// How each kind of bound field is written to and read from JSON.
+//
+// Numbers, bools, strings, enums (by number unless the field binds them by name), vectors and
+// quaternions as arrays, colours as arrays or "#RRGGBB[AA]", lists, optional values (absent stays
+// absent), nested records (fields by name, declared order), references to objects (by id within
+// the file being read, "template:Name", "asset:path" or "#<instance id>" for a live object) and
+// scene event lists. A value of the wrong shape keeps the field's default and is reported through
+// the context, which names the file and the place.
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+class Object;
+class GameObject;
+class Component;
+class DataAsset;
+
+struct ReadContext {
+  std::string file;             // for messages
+  std::vector<std::string> path;  // object / component / field being read
+  // Resolves a reference string to an object; nullptr when unknown.
+  std::function<Object*(const std::string& ref)> resolve;
+  int errors = 0;
+  void Error(const std::string& message);
+  std::string Where() const;
+};
+
+struct WriteContext {
+  // The id to write for a referenced object; empty gives null.
+  std::function<std::string(const Object*)> idOf;
+};
+
+// Enum names, registered once per enum type.
+class EnumNames {
+ public:
+  static void Register(std::type_index t, std::vector<std::pair<std::string, int>> names);
+  static const std::vector<std::pair<std::string, int>>* Of(std::type_index t);
+  template <class E>
+  static void Register(std::vector<std::pair<std::string, int>> names) {
+    Register(typeid(E), std::move(names));
+  }
+};
+
+enum class EnumAs { Number, Name };
+
+struct FieldOptions {
+  EnumAs enumAs = EnumAs::Number;
+};
+
+template <class F, class = void>
+struct JsonCodec;  // undefined: a field of an unsupported type fails to compile
+
+namespace codec_detail {
+bool ReadFloat(const Json& j, float& out);
+Json WriteEnum(std::type_index t, int value, EnumAs as);
+bool ReadEnum(std::type_index t, const Json& j, int& out, ReadContext& ctx);
+Json WriteRef(const Object* o, WriteContext& ctx);
+Object* ReadRef(const Json& j, ReadContext& ctx);
+template <int N>
+Json WriteFloats(const float* v) {
+  Json a = Json::array();
+  for (int i = 0; i < N; ++i) a.push_back(v[i]);
+  return a;
+}
+template <int N>
+bool ReadFloats(const Json& j, float* out) {
+  if (!j.is_array() || j.size() != N) return false;
+  float tmp[N];
+  for (int i = 0; i < N; ++i)
+    if (!ReadFloat(j[static_cast<size_t>(i)], tmp[i])) return false;
+  for (int i = 0; i < N; ++i) out[i] = tmp[i];
+  return true;
+}
+}  // namespace codec_detail
+
+template <>
+struct JsonCodec<bool> {
+  static Json Write(const bool& v, WriteContext&, const FieldOptions&) { return v; }
+  static void Read(const Json& j, bool& v, ReadContext& ctx, const FieldOptions&) {
+    if (j.is_boolean()) v = j.get<bool>();
+    else if (j.is_number_integer()) v = j.get<long long>() != 0;
+    else ctx.Error("expected a bool");
+  }
+};
+
+template <class I>
+struct JsonCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
+  static Json Write(const I& v, WriteContext&, const FieldOptions&) { return v; }
+  static void Read(const Json& j, I& v, ReadContext& ctx, const FieldOptions&) {
+    if (j.is_number_integer()) v = static_cast<I>(j.get<long long>());
+    else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
+      v = static_cast<I>(j.get<double>());
+    else ctx.Error("expected an integer");
+  }
+};
+
+template <class Fl>
+struct JsonCodec<Fl, std::enable_if_t<std::is_floating_point_v<Fl>>> {
+  static Json Write(const Fl& v, WriteContext&, const FieldOptions&) { return v; }
+  static void Read(const Json& j, Fl& v, ReadContext& ctx, const FieldOptions&) {
+    if (j.is_number()) v = j.get<Fl>();
+    else ctx.Error("expected a number");
+  }
+};
+
+template <>
+struct JsonCodec<std::string> {
+  static Json Write(const std::string& v, WriteContext&, const FieldOptions&) { return v; }
+  static void Read(const Json& j, std::string& v, ReadContext& ctx, const FieldOptions&) {
+    if (j.is_string()) v = j.get<std::string>();
+    else ctx.Error("expected a string");
+  }
+};
+
+template <class E>
+struct JsonCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static Json Write(const E& v, WriteContext&, const FieldOptions& o) {
+    return codec_detail::WriteEnum(typeid(E), static_cast<int>(v), o.enumAs);
+  }
+  static void Read(const Json& j, E& v, ReadContext& ctx, const FieldOptions&) {
+    int out;
+    if (codec_detail::ReadEnum(typeid(E), j, out, ctx)) v = static_cast<E>(out);
+  }
+};
+
+#define ENGINE_FLOAT_ARRAY_CODEC(T, N)                                                          \
+  template <>                                                                                   \
+  struct JsonCodec<T> {                                                                         \
+    static Json Write(const T& v, WriteContext&, const FieldOptions&) {                         \
+      return codec_detail::WriteFloats<N>(&v[0]);                                               \
+    }                                                                                           \
+    static void Read(const Json& j, T& v, ReadContext& ctx, const FieldOptions&) {              \
+      if (!codec_detail::ReadFloats<N>(j, &v[0])) ctx.Error("expected an array of " #N " numbers"); \
+    }                                                                                           \
+  };
+ENGINE_FLOAT_ARRAY_CODEC(Vector2, 2)
+ENGINE_FLOAT_ARRAY_CODEC(Vector3, 3)
+#undef ENGINE_FLOAT_ARRAY_CODEC
+
+// Vector4 doubles as Color: an array of 4 numbers, or "#RRGGBB[AA]".
+template <>
+struct JsonCodec<Vector4> {
+  static Json Write(const Vector4& v, WriteContext&, const FieldOptions&) { return codec_detail::WriteFloats<4>(&v[0]); }
+  static void Read(const Json& j, Vector4& v, ReadContext& ctx, const FieldOptions&);
+};
+
+// Quaternions as [x, y, z, w], or as Euler degrees [x, y, z].
+template <>
+struct JsonCodec<Quaternion> {
+  static Json Write(const Quaternion& q, WriteContext&, const FieldOptions&) { return Json::array({q.x, q.y, q.z, q.w}); }
+  static void Read(const Json& j, Quaternion& q, ReadContext& ctx, const FieldOptions&);
+};
+
+template <class F>
+struct JsonCodec<std::vector<F>> {
+  static Json Write(const std::vector<F>& v, WriteContext& ctx, const FieldOptions& o) {
+    Json a = Json::array();
+    for (const auto& e : v) a.push_back(JsonCodec<F>::Write(e, ctx, o));
+    return a;
+  }
+  static void Read(const Json& j, std::vector<F>& v, ReadContext& ctx, const FieldOptions& o) {
+    if (!j.is_array()) {
+      ctx.Error("expected a list");
+      return;
+    }
+    std::vector<F> out(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      ctx.path.push_back("[" + std::to_string(i) + "]");
+      JsonCodec<F>::Read(j[i], out[i], ctx, o);
+      ctx.path.pop_back();
+    }
+    v = std::move(out);
+  }
+};
+
+template <class F>
+struct JsonCodec<std::optional<F>> {
+  static Json Write(const std::optional<F>& v, WriteContext& ctx, const FieldOptions& o) {
+    return v ? JsonCodec<F>::Write(*v, ctx, o) : Json(nullptr);
+  }
+  static void Read(const Json& j, std::optional<F>& v, ReadContext& ctx, const FieldOptions& o) {
+    if (j.is_null()) {
+      v.reset();
+      return;
+    }
+    F value{};
+    JsonCodec<F>::Read(j, value, ctx, o);
+    v = std::move(value);
+  }
+};
+
+template <class F>
+struct JsonCodec<std::map<std::string, F>> {
+  static Json Write(const std::map<std::string, F>& m, WriteContext& ctx, const FieldOptions& o) {
+    Json obj = Json::object();
+    for (auto& [k, v] : m) obj[k] = JsonCodec<F>::Write(v, ctx, o);
+    return obj;
+  }
+  static void Read(const Json& j, std::map<std::string, F>& m, ReadContext& ctx, const FieldOptions& o) {
+    if (!j.is_object()) {
+      ctx.Error("expected an object");
+      return;
+    }
+    m.clear();
+    for (auto& [k, v] : j.items()) JsonCodec<F>::Read(v, m[k], ctx, o);
+  }
+};
+
+template <class T>
+struct JsonCodec<Ref<T>> {
+  static Json Write(const Ref<T>& r, WriteContext& ctx, const FieldOptions&) {
+    const Object* o = nullptr;
+    if (T* p = r.Get()) {
+      if constexpr (std::is_base_of_v<Object, T>) o = p;
+      else o = dynamic_cast<const Object*>(p);
+    }
+    return codec_detail::WriteRef(o, ctx);
+  }
+  static void Read(const Json& j, Ref<T>& r, ReadContext& ctx, const FieldOptions&);
+};
+
+template <class T>
+class ClassBinder;
+
+// Nested records: plain classes (not engine objects) with a static Bind.
+template <class R>
+concept BoundRecord = std::is_class_v<R> && !std::is_base_of_v<Object, R> && requires(ClassBinder<R>& b) { R::Bind(b); };
+
+template <class R>
+struct JsonCodec<R, std::enable_if_t<BoundRecord<R>>> {
+  static Json Write(const R& v, WriteContext& ctx, const FieldOptions&);
+  static void Read(const Json& j, R& v, ReadContext& ctx, const FieldOptions&);
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "game/Registration.h"
+
+#include "engine/core/CoreTypes.h"
+
+namespace game {
+
+void RegisterAllTypes() {
+  engine::RegisterCoreTypes();
+}
+
+}  // namespace game
