@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/ProjectSettings.h"
 
 namespace engine {
 
@@ -250,9 +251,15 @@ Object* Engine::FindByInstanceId(int id) const {
 }
 
 int Engine::ExecutionOrderOf(const Component* c) const {
-  if (executionOrder_.empty()) return 0;
-  auto it = executionOrder_.find(typeid(*c));
-  return it == executionOrder_.end() ? 0 : it->second;
+  std::type_index t = typeid(*c);
+  if (auto it = executionOrder_.find(t); it != executionOrder_.end()) return it->second;
+  // Project settings name classes; resolve once per type.
+  const auto& byName = ProjectSettings::executionOrder();
+  int order = 0;
+  if (!byName.empty())
+    if (auto it = byName.find(TypeRegistry::NameOf(c)); it != byName.end()) order = it->second;
+  executionOrder_[t] = order;
+  return order;
 }
 
 void Engine::OnAttached(Component* c) {

@@ -190,7 +190,7 @@ class Engine {
 
   int loadDepth_ = 0;
   std::vector<Ref<GameObject>> pendingActivation_;
-  std::unordered_map<std::type_index, int> executionOrder_;
+  mutable std::unordered_map<std::type_index, int> executionOrder_;
 
   bool quitRequested_ = false;
   int quitCode_ = 0;

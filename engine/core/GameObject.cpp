@@ -8,6 +8,8 @@
 
 namespace engine {
 
+bool ComponentAlive(const Component* c) { return c->IsAlive(); }
+
 GameObject::GameObject() = default;
 GameObject::~GameObject() = default;
 

@@ -15,6 +15,7 @@ namespace engine {
 class Component;
 class Transform;
 class Scene;
+bool ComponentAlive(const Component* c);  // Component is incomplete here
 
 class GameObject : public Object {
  public:
@@ -52,14 +53,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && ComponentAlive(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && ComponentAlive(c.get())) out.push_back(t);
     return out;
   }
   template <class T>

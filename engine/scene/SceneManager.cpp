@@ -120,39 +120,41 @@ void SceneManager::Unload(Scene* s) {
 void SceneManager::OnSceneActivation() {
   Engine& e = Engine::Current();
   long long frame = e.time().frameCount;
+  auto finish = [](Request& r) {
+    r.op->progress = 1;
+    r.op->isDone = true;
+    r.op->completed.Raise(r.op.get());
+  };
+  // Every waiting load is read (loads run side by side); activation keeps the order asked.
+  for (auto& r : queue_) {
+    if (r->unload || r->read) continue;
+    r->read = true;
+    auto text = Content::Read(FileOf(r->name));
+    if (!text) {
+      r->op->error = "Scene '" + r->name + "' couldn't be loaded: " + FileOf(r->name) + " is missing";
+      continue;
+    }
+    r->text = std::move(*text);
+    r->op->progress = 0.9f;
+  }
   while (!queue_.empty()) {
     std::shared_ptr<Request> r = queue_.front();
     if (r->unload) {
       queue_.erase(queue_.begin());
       if (Scene* s = GetSceneByName(r->name)) Unload(s);
-      r->op->progress = 1;
-      r->op->isDone = true;
-      r->op->completed.Raise(r->op.get());
+      finish(*r);
       continue;
     }
-    if (!r->read) {
-      r->read = true;
-      auto text = Content::Read(FileOf(r->name));
-      if (!text) {
-        queue_.erase(queue_.begin());
-        r->op->error = "Scene '" + r->name + "' couldn't be loaded: " + FileOf(r->name) + " is missing";
-        Log::Error("{}", r->op->error);
-        r->op->progress = 1;
-        r->op->isDone = true;
-        r->op->completed.Raise(r->op.get());
-        continue;
-      }
-      r->text = std::move(*text);
-      r->op->progress = 0.9f;
-      if (!r->sync) break;  // activation happens in a later frame
+    if (!r->op->error.empty()) {
+      queue_.erase(queue_.begin());
+      Log::Error("{}", r->op->error);
+      finish(*r);
+      continue;
     }
     if (!r->sync && (!r->op->allowSceneActivation || r->frameAsked >= frame)) break;
     queue_.erase(queue_.begin());
-    Scene* s = Activate(r->name, r->text, r->mode);
-    if (!s) r->op->error = "Scene '" + r->name + "' could not be built";
-    r->op->progress = 1;
-    r->op->isDone = true;
-    r->op->completed.Raise(r->op.get());
+    if (!Activate(r->name, r->text, r->mode)) r->op->error = "Scene '" + r->name + "' could not be built";
+    finish(*r);
   }
 }
 
