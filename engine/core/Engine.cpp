@@ -189,27 +189,40 @@ void Engine::Compact(List which) {
   listHoles_[static_cast<int>(which)] = false;
 }
 
+namespace {
+// One pass over an update list. The try block wraps the whole pass (no per-call set-up cost); an
+// exception logs, skips that behaviour and the pass goes on from the next one.
+template <void (MonoBehaviour::*Fn)(), bool MonoBehaviour::*NoOverride>
+void RunPass(std::vector<MonoBehaviour*>& list, const char* what, const std::function<void(MonoBehaviour*)>& drop) {
+  size_t i = 0;
+  for (;;) {
+    try {
+      for (; i < list.size(); ++i) {
+        MonoBehaviour* mb = list[i];
+        if (!mb) continue;
+        (mb->*Fn)();
+        if (mb->*NoOverride && list[i] == mb) drop(mb);
+      }
+      return;
+    } catch (const std::exception& e) {
+      if (MonoBehaviour* mb = list[i]) Log::Error("Exception in {}.{} on '{}': {}", TypeRegistry::NameOf(mb), what, mb->name(), e.what());
+    } catch (...) {
+      if (MonoBehaviour* mb = list[i]) Log::Error("Exception in {}.{} on '{}'", TypeRegistry::NameOf(mb), what, mb->name());
+    }
+    ++i;
+  }
+}
+}  // namespace
+
 void Engine::RunList(List which) {
   auto& list = ListOf(which);
   int idx = static_cast<int>(which);
   ++listDepth_[idx];
-  for (size_t i = 0; i < list.size(); ++i) {
-    MonoBehaviour* mb = list[i];
-    if (!mb) continue;
-    switch (which) {
-      case List::Update:
-        Call(mb, "Update", [&] { mb->Update(); });
-        if (mb->noUpdate_ && list[i] == mb) RemoveFromList(which, mb);
-        break;
-      case List::Fixed:
-        Call(mb, "FixedUpdate", [&] { mb->FixedUpdate(); });
-        if (mb->noFixedUpdate_ && list[i] == mb) RemoveFromList(which, mb);
-        break;
-      case List::Late:
-        Call(mb, "LateUpdate", [&] { mb->LateUpdate(); });
-        if (mb->noLateUpdate_ && list[i] == mb) RemoveFromList(which, mb);
-        break;
-    }
+  auto drop = [this, which](MonoBehaviour* mb) { RemoveFromList(which, mb); };
+  switch (which) {
+    case List::Update: RunPass<&MonoBehaviour::Update, &MonoBehaviour::noUpdate_>(list, "Update", drop); break;
+    case List::Fixed: RunPass<&MonoBehaviour::FixedUpdate, &MonoBehaviour::noFixedUpdate_>(list, "FixedUpdate", drop); break;
+    case List::Late: RunPass<&MonoBehaviour::LateUpdate, &MonoBehaviour::noLateUpdate_>(list, "LateUpdate", drop); break;
   }
   --listDepth_[idx];
   if (listDepth_[idx] == 0 && listHoles_[idx]) Compact(which);
