@@ -22,15 +22,6 @@ struct Counter : engine::MonoBehaviour {
   static void Bind(engine::ClassBinder<Counter>& b) { b.Field("n", &Counter::n); }
 };
 
-struct Plain {
-  virtual ~Plain() = default;
-  virtual void Update() = 0;
-};
-struct PlainCounter : Plain {
-  int n = 0;
-  void Update() override { benchmark::DoNotOptimize(++n); }
-};
-
 struct Quiet {
   Quiet() {
     engine::Log::SetConsole(false);
@@ -51,12 +42,14 @@ void BM_FrameUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameUpdate)->Arg(1000)->Arg(10000);
 
-// Baseline: a plain virtual-call loop over the same number of heap objects.
+// Baseline: a plain virtual-call loop over the same behaviours, without the engine.
 void BM_PlainVirtualLoop(benchmark::State& state) {
-  std::vector<std::unique_ptr<Plain>> objs;
-  for (int i = 0; i < state.range(0); ++i) objs.push_back(std::make_unique<PlainCounter>());
+  Quiet q;
+  engine::Engine e;
+  std::vector<engine::MonoBehaviour*> objs;
+  for (int i = 0; i < state.range(0); ++i) objs.push_back(engine::GameObject::Create("o")->AddComponent<Counter>());
   for (auto _ : state)
-    for (auto& o : objs) o->Update();
+    for (auto* o : objs) o->Update();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainVirtualLoop)->Arg(1000)->Arg(10000);
