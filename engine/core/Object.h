@@ -3,6 +3,7 @@
 // life token that its Refs share; the token reads dead once the object is really destroyed.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +30,13 @@ class Object {
   static void DestroyImmediate(Object* obj);
   // Moves the root object holding obj into the scene that survives scene loads.
   static void DontDestroyOnLoad(Object* obj);
+
+  // Components of type T on objects of every loaded scene, in hierarchy order; inactive objects
+  // only when asked. Defined in ObjectQueries.h.
+  template <class T>
+  static T* FindObjectOfType(bool includeInactive = false);
+  template <class T>
+  static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
  protected:
   void MarkDead() { token_->alive = false; }

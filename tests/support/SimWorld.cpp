@@ -19,31 +19,30 @@ SimWorld::SimWorld() {
   engine::Log::ClearCapture();
   prefs_.reset(new engine::PrefsStore(engine::PrefsStore::InMemory()));
   engine_ = std::make_unique<engine::Engine>();
+  sim_ = std::make_unique<engine::Simulation>(*engine_, fps);
   engine::PrefsFrameFlush::Install(prefs_.get());
 }
 
 SimWorld::~SimWorld() {
+  sim_.reset();
   engine_.reset();
   engine::PlayerPrefs::SetStore(nullptr);
   prefs_.reset();
 }
 
 void SimWorld::Step(int frames) {
-  for (int i = 0; i < frames; ++i) engine_->Step(1.0 / fps);
+  sim_->SetFps(fps);
+  sim_->Step(frames);
 }
 
 void SimWorld::RunFor(double seconds) {
-  double end = engine_->time().unscaledTime + seconds - 1e-9;
-  while (engine_->time().unscaledTime < end) engine_->Step(1.0 / fps);
+  sim_->SetFps(fps);
+  sim_->RunFor(seconds);
 }
 
 bool SimWorld::RunUntil(const std::function<bool()>& pred, double maxSeconds) {
-  double end = engine_->time().unscaledTime + maxSeconds;
-  while (engine_->time().unscaledTime < end) {
-    engine_->Step(1.0 / fps);
-    if (pred()) return true;
-  }
-  return false;
+  sim_->SetFps(fps);
+  return sim_->RunUntil(pred, maxSeconds);
 }
 
 engine::GameObject* SimWorld::Create(const std::string& name, engine::Transform* parent) {

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Simulation.h"
 #include "engine/core/Transform.h"
 #include "engine/device/PrefsStore.h"
 
@@ -40,6 +41,7 @@ class SimWorld : public ::testing::Test {
  private:
   std::unique_ptr<engine::PrefsStore> prefs_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::Simulation> sim_;
 };
 
 // Registers every engine and game type once per process (idempotent).
