@@ -1,0 +1,32 @@
+#include "engine/render/ShaderVariantCollection.h"
+
+#include <set>
+
+#include "engine/render/RenderState.h"
+
+namespace engine {
+
+int ShaderVariantCollection::shaderCount() const {
+  std::set<std::string> shaders;
+  for (auto& v : variants_) shaders.insert(v.shader);
+  return static_cast<int>(shaders.size());
+}
+
+bool ShaderVariantCollection::isWarmedUp() const {
+  auto& warm = RenderState::Get().warmedVariants;
+  for (auto& v : variants_)
+    if (!warm.count(v.Key())) return false;
+  return true;
+}
+
+int ShaderVariantCollection::WarmUp() {
+  auto& warm = RenderState::Get().warmedVariants;
+  int fresh = 0;
+  for (auto& v : variants_)
+    if (warm.insert(v.Key()).second) ++fresh;
+  return fresh;
+}
+
+int ShaderVariantCollection::warmedVariantCount() { return static_cast<int>(RenderState::Get().warmedVariants.size()); }
+
+}  // namespace engine
