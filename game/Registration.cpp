@@ -1,5 +1,6 @@
 #include "game/Registration.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -8,6 +9,7 @@ namespace game {
 
 void RegisterAllTypes() {
   engine::RegisterCoreTypes();
+  engine::RegisterAudioTypes();
   engine::RegisterRenderTypes();
   engine::RegisterCameraTypes();
 }
