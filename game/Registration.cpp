@@ -3,7 +3,9 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/core/CoreTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace game {
 
@@ -12,6 +14,8 @@ void RegisterAllTypes() {
   engine::RegisterAudioTypes();
   engine::RegisterRenderTypes();
   engine::RegisterCameraTypes();
+  engine::RegisterInputTypes();
+  engine::RegisterUiTypes();
 }
 
 }  // namespace game

@@ -1,0 +1,16 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Image::SetFillAmount(float f) { fillAmount_ = std::clamp(f, 0.f, 1.f); }
+
+void Image::Bind(ClassBinder<Image>& b) {
+  b.Base<Graphic>();
+  b.Field("sprite", &Image::sprite_);
+  b.Field("fillAmount", &Image::fillAmount_);
+  b.Field("preserveAspect", &Image::preserveAspect_);
+}
+
+}  // namespace engine
