@@ -1,7 +1,9 @@
 #include "game/Registration.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/character/NavMeshAgent.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -11,6 +13,8 @@ namespace game {
 
 void RegisterAllTypes() {
   engine::RegisterCoreTypes();
+  engine::RegisterAnimTypes();
+  engine::TypeRegistry::Register<engine::NavMeshAgent>("NavMeshAgent");  // engine_anim cannot reach engine_character
   engine::RegisterAudioTypes();
   engine::RegisterRenderTypes();
   engine::RegisterCameraTypes();
