@@ -7,6 +7,7 @@
 #include "engine/core/CoreTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
   engine::RegisterAnimTypes();
   engine::TypeRegistry::Register<engine::NavMeshAgent>("NavMeshAgent");  // engine_anim cannot reach engine_character
   engine::RegisterAudioTypes();
+  engine::RegisterTweenTypes();
   engine::RegisterRenderTypes();
   engine::RegisterCameraTypes();
   engine::RegisterInputTypes();
