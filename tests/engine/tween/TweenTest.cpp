@@ -264,6 +264,28 @@ TEST_F(TweenTest, ThrowingSetterIsLoggedOnceAndKillsTheTween) {
   EXPECT_EQ(engine::Log::Count("Exception in tween update: gone"), 1);
 }
 
+TEST_F(TweenTest, VectorAndColourValuesAtStartMiddleAndEnd) {
+  engine::Vector2 v2{0, 4};
+  engine::Vector3 v3{1, 1, 1};
+  engine::Color c{1, 0, 0, 1};
+  Tween::To<engine::Vector2>([&] { return v2; }, [&](engine::Vector2 v) { v2 = v; }, {2, 0}, 1).SetEase(Ease::Linear);
+  Tween::To<engine::Vector3>([&] { return v3; }, [&](engine::Vector3 v) { v3 = v; }, {3, -1, 1}, 1).SetEase(Ease::Linear);
+  Tween::To<engine::Color>([&] { return c; }, [&](engine::Color v) { c = v; }, {0, 0, 1, 0.5f}, 1).SetEase(Ease::Linear);
+  EXPECT_EQ(v2, engine::Vector2(0, 4));
+  Step(30);
+  EXPECT_NEAR(v2.x, 1, 1e-3);
+  EXPECT_NEAR(v2.y, 2, 1e-3);
+  EXPECT_NEAR(v3.x, 2, 1e-3);
+  EXPECT_NEAR(v3.y, 0, 1e-3);
+  EXPECT_NEAR(c.x, 0.5f, 1e-3);
+  EXPECT_NEAR(c.z, 0.5f, 1e-3);
+  EXPECT_NEAR(c.w, 0.75f, 1e-3);
+  Step(30);
+  EXPECT_EQ(v2, engine::Vector2(2, 0));
+  EXPECT_EQ(v3, engine::Vector3(3, -1, 1));
+  EXPECT_EQ(c, engine::Color(0, 0, 1, 0.5f));
+}
+
 TEST_F(TweenTest, ToAlphaFadesOnlyTheAlpha) {
   engine::Color c{0.2f, 0.4f, 0.6f, 1.f};
   Tween::ToAlpha([&] { return c; }, [&](engine::Color v) { c = v; }, 0.f, 1.f).SetEase(Ease::Linear);
