@@ -5,6 +5,7 @@
 #include "engine/camera/CameraTypes.h"
 #include "engine/character/NavMeshAgent.h"
 #include "engine/core/CoreTypes.h"
+#include "engine/device/DeviceTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
@@ -14,6 +15,7 @@ namespace game {
 
 void RegisterAllTypes() {
   engine::RegisterCoreTypes();
+  engine::RegisterDeviceTypes();
   engine::RegisterAnimTypes();
   engine::TypeRegistry::Register<engine::NavMeshAgent>("NavMeshAgent");  // engine_anim cannot reach engine_character
   engine::RegisterAudioTypes();
