@@ -10,6 +10,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/Gameplay/UI/GameplayUITypes.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void RegisterAllTypes() {
   engine::RegisterCameraTypes();
   engine::RegisterInputTypes();
   engine::RegisterUiTypes();
+  RegisterGameplayUITypes();
 }
 
 }  // namespace game
