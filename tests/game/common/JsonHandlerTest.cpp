@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -80,6 +81,7 @@ struct TierCase {
   const char* tierLine;
   bool lowEnd;
 };
+void PrintTo(const TierCase& c, std::ostream* os) { *os << c.name; }
 
 class DeviceTierTest : public JsonHandlerTest, public ::testing::WithParamInterface<TierCase> {};
 
@@ -197,6 +199,7 @@ struct CurrencyCase {
   int liveMax;
   int expectMax, expectCount;
 };
+void PrintTo(const CurrencyCase& c, std::ostream* os) { *os << c.name; }
 
 class CurrencyMergeTest : public JsonHandlerTest, public ::testing::WithParamInterface<CurrencyCase> {};
 
@@ -246,6 +249,7 @@ struct BadTextCase {
   const char* text;
   bool treatedAsMissing;
 };
+void PrintTo(const BadTextCase& c, std::ostream* os) { *os << c.name; }
 
 class UnreadableRecordTest : public JsonHandlerTest, public ::testing::WithParamInterface<BadTextCase> {};
 
