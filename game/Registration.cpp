@@ -1,22 +1,34 @@
 #include "game/Registration.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/character/NavMeshAgent.h"
 #include "engine/core/CoreTypes.h"
+#include "engine/device/DeviceTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
+#include "game/Gameplay/UI/GameplayUITypes.h"
 
 namespace game {
 
 void RegisterAllTypes() {
   engine::RegisterCoreTypes();
+  engine::RegisterDeviceTypes();
+  engine::RegisterAnimTypes();
+  engine::TypeRegistry::Register<engine::NavMeshAgent>("NavMeshAgent");  // engine_anim cannot reach engine_character
   engine::RegisterAudioTypes();
+  engine::RegisterTweenTypes();
   engine::RegisterRenderTypes();
   engine::RegisterCameraTypes();
   engine::RegisterInputTypes();
+  engine::RegisterPhysicsTypes();
   engine::RegisterUiTypes();
+  RegisterGameplayUITypes();
   RegisterGameplayCommonTypes();
 }
 
