@@ -12,6 +12,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/Gameplay/Common/GameplayCommonTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
   engine::RegisterPhysicsTypes();
   engine::RegisterUiTypes();
   RegisterGameplayUITypes();
+  RegisterGameplayCommonTypes();
 }
 
 }  // namespace game
