@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Statics.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Content.h"
@@ -24,6 +25,7 @@ void RegisterCoreTypes() {
     GameObjectBinding::Bind(b);
   }
   Statics::Register("Random", [] { Random::ResetState(); });
+  Statics::Register("Routine waits", [] { routine_detail::ClearTickets(); });
   Statics::Register("ProjectSettings", [] { ProjectSettings::Reload(); });
 }
 

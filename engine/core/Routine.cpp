@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -57,10 +58,45 @@ void BeginWait(RoutineState* s, WaitSpec spec) {
   s->waitStartReal = t.unscaledTime;
   s->waitFrame = t.frameCount;
 }
+
+struct Parked {
+  std::function<bool()> cond;
+  std::shared_ptr<RoutineState> other;
+};
+std::unordered_map<int, Parked>& Tickets() {
+  static std::unordered_map<int, Parked> t;
+  return t;
+}
+int nextTicket = 0;
 }  // namespace
 
-void Wait::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
-  BeginWait(h.promise().state, spec);
+namespace routine_detail {
+int Park(std::function<bool()> cond, std::shared_ptr<RoutineState> other) {
+  int id = ++nextTicket;
+  Tickets()[id] = {std::move(cond), std::move(other)};
+  return id;
+}
+
+void ClearTickets() { Tickets().clear(); }
+
+WaitSpec Take(const Wait& w) {
+  WaitSpec spec;
+  spec.kind = w.kind;
+  spec.amount = w.amount;
+  if (w.ticket) {
+    auto it = Tickets().find(w.ticket);
+    if (it != Tickets().end()) {
+      spec.cond = std::move(it->second.cond);
+      spec.other = std::move(it->second.other);
+      Tickets().erase(it);
+    }
+  }
+  return spec;
+}
+}  // namespace routine_detail
+
+void Wait::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+  BeginWait(h.promise().state, routine_detail::Take(*this));
 }
 
 void Coroutine::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
@@ -70,14 +106,14 @@ void Coroutine::await_suspend(std::coroutine_handle<Routine::promise_type> h) co
   BeginWait(h.promise().state, std::move(w));
 }
 
-Wait WaitForSeconds(float seconds) { return Wait{{WaitKind::Seconds, seconds, {}, {}}}; }
-Wait WaitForSecondsRealtime(float seconds) { return Wait{{WaitKind::Realtime, seconds, {}, {}}}; }
-Wait NextFrame() { return Wait{{WaitKind::NextFrame, 0, {}, {}}}; }
-Wait WaitForEndOfFrame() { return Wait{{WaitKind::EndOfFrame, 0, {}, {}}}; }
-Wait WaitForFixedUpdate() { return Wait{{WaitKind::FixedStep, 0, {}, {}}}; }
-Wait WaitUntil(std::function<bool()> cond) { return Wait{{WaitKind::Until, 0, std::move(cond), {}}}; }
-Wait WaitWhile(std::function<bool()> cond) { return Wait{{WaitKind::While, 0, std::move(cond), {}}}; }
-Wait WaitFor(const Coroutine& started) { return Wait{{WaitKind::Started, 0, {}, started.state()}}; }
+Wait WaitForSeconds(float seconds) { return Wait{WaitKind::Seconds, seconds, 0, false}; }
+Wait WaitForSecondsRealtime(float seconds) { return Wait{WaitKind::Realtime, seconds, 0, false}; }
+Wait NextFrame() { return Wait{WaitKind::NextFrame, 0, 0, false}; }
+Wait WaitForEndOfFrame() { return Wait{WaitKind::EndOfFrame, 0, 0, false}; }
+Wait WaitForFixedUpdate() { return Wait{WaitKind::FixedStep, 0, 0, false}; }
+Wait WaitFor(const Coroutine& started) {
+  return Wait{WaitKind::Started, 0, routine_detail::Park({}, started.state()), !started.IsRunning()};
+}
 
 RoutineState::~RoutineState() {
   if (root) root.destroy();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -85,7 +86,8 @@ class Coroutine {
   bool IsRunning() const;
   const std::shared_ptr<RoutineState>& state() const { return state_; }
   friend bool operator==(const Coroutine& a, const Coroutine& b) { return a.state_ == b.state_; }
-  // co_await a started routine: waits until it ends (or is stopped).
+  // co_await a started routine: waits until it ends (or is stopped). Use `co_await WaitFor(handle)`
+  // when the handle is a temporary (see Wait).
   bool await_ready() const noexcept { return !IsRunning(); }
   void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept;
   void await_resume() const noexcept {}
@@ -94,21 +96,49 @@ class Coroutine {
   std::shared_ptr<RoutineState> state_;
 };
 
-// Awaitable wait objects.
+// Awaitable wait objects. GCC 12 destroys a closure written inside a co_await expression twice
+// (a compiler fault), so a condition passed as a temporary must not own anything: capture
+// pointers and plain values, or name the lambda first and pass the variable (it is copied):
+//   auto ready = [op] { return op->isDone(); };  co_await WaitUntil(ready);
+// The Wait itself is trivially destructible for the same reason: what a wait owns is parked in
+// a ticket table until the routine takes it.
 struct Wait {
-  WaitSpec spec;
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept;
+  WaitKind kind = WaitKind::None;
+  double amount = 0;
+  int ticket = 0;      // Until / While / Started: what the wait owns, parked until awaited
+  bool ready = false;  // resume at once without suspending
+  bool await_ready() const noexcept { return ready; }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept;
   void await_resume() const noexcept {}
 };
+
+namespace routine_detail {
+int Park(std::function<bool()> cond, std::shared_ptr<RoutineState> other);
+WaitSpec Take(const Wait& w);
+void ClearTickets();  // waits made but never awaited
+}  // namespace routine_detail
 
 Wait WaitForSeconds(float seconds);
 Wait WaitForSecondsRealtime(float seconds);
 Wait NextFrame();  // yield return null
 Wait WaitForEndOfFrame();
 Wait WaitForFixedUpdate();
-Wait WaitUntil(std::function<bool()> cond);
-Wait WaitWhile(std::function<bool()> cond);
+namespace routine_detail {
+template <class F>
+std::function<bool()> Condition(F&& cond) {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                "a temporary condition inside co_await must not own anything: name the lambda first");
+  return std::function<bool()>(std::forward<F>(cond));
+}
+}  // namespace routine_detail
+template <class F>
+Wait WaitUntil(F&& cond) {
+  return Wait{WaitKind::Until, 0, routine_detail::Park(routine_detail::Condition(std::forward<F>(cond)), {}), false};
+}
+template <class F>
+Wait WaitWhile(F&& cond) {
+  return Wait{WaitKind::While, 0, routine_detail::Park(routine_detail::Condition(std::forward<F>(cond)), {}), false};
+}
 Wait WaitFor(const Coroutine& started);  // yield return StartCoroutine(...)
 
 struct RoutineState {

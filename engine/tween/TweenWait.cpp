@@ -3,15 +3,15 @@
 namespace engine {
 
 TweenWait WaitForCompletion(const Tween& tween) {
-  TweenWait w;
   std::shared_ptr<TweenCore> core = tween.core();
   if (!core || core->killed() || core->complete()) {
-    w.done = true;
-    return w;
+    Wait done;
+    done.ready = true;
+    return done;
   }
   const int finishesBefore = core->finishes();
-  w.spec = WaitUntil([core, finishesBefore] { return core->killed() || core->finishes() > finishesBefore; }).spec;
-  return w;
+  auto finished = [core, finishesBefore] { return core->killed() || core->finishes() > finishesBefore; };
+  return WaitUntil(finished);
 }
 
 }  // namespace engine

@@ -9,10 +9,7 @@
 
 namespace engine {
 
-struct TweenWait : Wait {
-  bool done = false;
-  bool await_ready() const noexcept { return done; }
-};
+using TweenWait = Wait;
 
 TweenWait WaitForCompletion(const Tween& tween);
 

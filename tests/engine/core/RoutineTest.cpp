@@ -320,3 +320,32 @@ TEST_F(Routines, InvokingAnUnboundMethodLogsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+class CaptureHost : public engine::MonoBehaviour {
+ public:
+  int seen = 0;
+  Routine Holds() {
+    auto shared = std::make_shared<int>(5);
+    auto ready = [shared] { return *shared > 4; };
+    co_await engine::WaitUntil(ready);
+    seen = *shared;
+    auto again = std::make_shared<int>(7);
+    auto stillWaiting = [again, this] { return seen == 0 || *again != 7; };
+    co_await engine::WaitWhile(stillWaiting);
+    seen += *again;
+  }
+};
+
+class RoutineCaptures : public testing_support::SimWorld {};
+
+// Named conditions may own what they capture (temporaries may not: see Routine.h).
+TEST_F(RoutineCaptures, NamedConditionsMayOwnWhatTheyCapture) {
+  auto* h = Create("H")->AddComponent<CaptureHost>();
+  h->StartCoroutine(h->Holds());
+  Step(3);
+  EXPECT_EQ(h->seen, 12);
+}
+
+}  // namespace
