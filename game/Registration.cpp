@@ -6,6 +6,7 @@
 #include "engine/input/InputTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/Services/ServicesTypes.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
   engine::RegisterCameraTypes();
   engine::RegisterInputTypes();
   engine::RegisterUiTypes();
+  RegisterServicesTypes();
 }
 
 }  // namespace game
