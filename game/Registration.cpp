@@ -1,10 +1,14 @@
 #include "game/Registration.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/character/NavMeshAgent.h"
 #include "engine/core/CoreTypes.h"
+#include "engine/device/DeviceTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/Services/ServicesTypes.h"
 
@@ -12,7 +16,11 @@ namespace game {
 
 void RegisterAllTypes() {
   engine::RegisterCoreTypes();
+  engine::RegisterDeviceTypes();
+  engine::RegisterAnimTypes();
+  engine::TypeRegistry::Register<engine::NavMeshAgent>("NavMeshAgent");  // engine_anim cannot reach engine_character
   engine::RegisterAudioTypes();
+  engine::RegisterTweenTypes();
   engine::RegisterRenderTypes();
   engine::RegisterCameraTypes();
   engine::RegisterInputTypes();

@@ -34,7 +34,8 @@ void CameraBrain::UpdateBrain(VirtualCamera* pick, float dt) {
     hadLive_ = true;
   } else if (blend_) {
     blend_->elapsed += dt;
-    if (blend_->elapsed >= blend_->duration) blend_.reset();
+    // Frame times summed in floats fall a hair short of a whole second.
+    if (blend_->elapsed + 1e-4f >= blend_->duration) blend_.reset();
   }
   Apply();
 }
@@ -43,7 +44,7 @@ void CameraBrain::Apply() {
   VirtualCamera* cam = live_.Get();
   if (blend_) {
     VirtualCamera* from = blend_->from.Get();
-    if (!fromFrozen_ && from && from->isActiveAndEnabled()) from_ = from->state();
+    if (!fromFrozen_ && from) from_ = from->state();
     output_ = CameraState::Lerp(from_, cam->state(), blend_->weight());
   } else {
     output_ = cam->state();

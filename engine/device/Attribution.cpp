@@ -16,7 +16,7 @@ Attribution& Attribution::Instance() {
 void Attribution::TrackAdRevenue(AdRevenue r) {
   r.time = Device::Now();
   Log::Info("[Attribution] Ad revenue {} {} from {} (network {}, unit {}, placement {}{})", r.revenue, r.currency,
-            r.source, r.network, r.unit, r.placement,
+            r.source, r.network, r.unit, r.placement.empty() ? "-" : r.placement,
             r.impressions ? ", impressions " + std::to_string(*r.impressions) : std::string());
   Instance().records_.push_back(std::move(r));
 }

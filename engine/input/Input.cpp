@@ -138,6 +138,11 @@ Input* Input::Current() {
   return e ? &e->System<Input>() : nullptr;
 }
 
+Input* Input::Find() {
+  Engine* e = Engine::TryCurrent();
+  return e ? e->FindSystem<Input>() : nullptr;
+}
+
 const Input::Switch* Input::FindSwitch(const std::map<std::string, Switch, std::less<>>& m, std::string_view name) const {
   auto it = m.find(name);
   return it == m.end() ? nullptr : &it->second;

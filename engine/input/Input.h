@@ -87,14 +87,18 @@ class Input : public EngineSystem {
   static bool SetJoystick(std::string_view name, Vector2 value);
 
   // --- Engine side ---
-  // The Input of the current engine; nullptr without one.
+  // The Input of the current engine (made on first use); nullptr without an engine.
   static Input* Current();
+  // The existing one only, for code that lets go of input (nothing to undo without one).
+  static Input* Find();
   // A button held by a given source (a touch button passes itself).
   void QueueButton(const void* source, std::string_view name, bool held);
   void AddJoystick(Joystick* j);
   void RemoveJoystick(Joystick* j);
 
-  int Order() const override { return -1000; }  // before anything else reads input this frame
+  // Runs before the physics steps and Update, where game code reads input. (Default order, so
+  // that making it on first use in the middle of a phase does not shift the systems already
+  // running.)
   void OnFrameStart() override;
 
  private:

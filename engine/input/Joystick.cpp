@@ -66,11 +66,11 @@ void Joystick::EngineEnabled() {
 void Joystick::EngineDisabled() {
   OnScreenControl::EngineDisabled();
   SetInput({0.f, 0.f});
-  if (Input* in = Input::Current()) in->RemoveJoystick(this);
+  if (Input* in = Input::Find()) in->RemoveJoystick(this);
 }
 
 void Joystick::EngineDestroyed() {
-  if (Input* in = Input::Current()) in->RemoveJoystick(this);
+  if (Input* in = Input::Find()) in->RemoveJoystick(this);
 }
 
 void Joystick::Bind(ClassBinder<Joystick>& b) {

@@ -24,7 +24,8 @@ void TouchButton::OnPointerEvent(PointerEventType type, const PointerEventData&)
 
 void TouchButton::OnPressChanged(bool pressed) {
   if (buttonName_.empty()) return;
-  if (Input* in = Input::Current()) in->QueueButton(this, buttonName_, pressed);
+  Input* in = pressed ? Input::Current() : Input::Find();
+  if (in) in->QueueButton(this, buttonName_, pressed);
 }
 
 void TouchButton::EngineDestroyed() { SetPressed(false); }

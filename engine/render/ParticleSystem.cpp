@@ -22,8 +22,9 @@ void ParticleSystem::Play(bool withChildren) {
 void ParticleSystem::PlaySelf() {
   if (state_ == State::Playing) return;
   if (state_ == State::Stopped) {
-    time_ = 0.f;
-    carry_ = 0.f;
+    time_ = 0.0;
+    emitClock_ = 0.0;
+    emitted_ = 0;
     emitting_ = true;
   }
   state_ = State::Playing;
@@ -36,7 +37,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior how) {
 void ParticleSystem::StopSelf(ParticleSystemStopBehavior how) {
   state_ = State::Stopped;
   emitting_ = false;
-  time_ = 0.f;
+  time_ = 0.0;
   if (how == ParticleSystemStopBehavior::StopEmittingAndClear) ages_.clear();
 }
 
@@ -54,15 +55,16 @@ void ParticleSystem::Advance(float dt) {
   std::erase_if(ages_, [this](float a) { return a >= startLifetime_; });
   if (state_ != State::Playing) return;
   if (emitting_) {
-    float window = dt;
-    if (!looping_) window = std::max(0.f, std::min(dt, duration_ - time_));
+    double window = dt;
+    if (!looping_) window = std::max(0.0, std::min<double>(dt, duration_ - time_));
     time_ += dt;
-    if (looping_ && duration_ > 0.f) time_ = std::fmod(time_, duration_);
+    if (looping_ && duration_ > 0.f) time_ = std::fmod(time_, static_cast<double>(duration_));
     if (emissionEnabled_) {
-      carry_ += rateOverTime_ * window;
-      float whole = std::floor(carry_);
-      carry_ -= whole;
-      for (int i = 0; i < static_cast<int>(whole) && particleCount() < maxParticles_; ++i) ages_.push_back(0.f);
+      emitClock_ += window;
+      // Whole particles due so far; the slack keeps frame-time rounding from losing one.
+      auto due = static_cast<long long>(std::floor(rateOverTime_ * emitClock_ + 1e-4));
+      for (long long i = emitted_; i < due && particleCount() < maxParticles_; ++i) ages_.push_back(0.f);
+      emitted_ = std::max(emitted_, due);
     }
     if (!looping_ && time_ >= duration_) emitting_ = false;
   }

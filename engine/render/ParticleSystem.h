@@ -11,8 +11,8 @@
 // systems of the object's active subtree as well.
 //
 // How: the run's RenderState advances every live system once a frame, after LateUpdate. Data
-// kept: the play state, the time in the current cycle, a carry of fractional emission and the
-// age of each live particle.
+// kept: the play state, the time in the current cycle, the time emitted so far with the count of
+// particles due by then (so fractions add up across frames), and the age of each live particle.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,7 +35,7 @@ class ParticleSystem : public Component {
   bool isPaused() const { return state_ == State::Paused; }
   bool isStopped() const { return state_ == State::Stopped; }
   int particleCount() const { return static_cast<int>(ages_.size()); }
-  float time() const { return time_; }
+  float time() const { return static_cast<float>(time_); }
 
   bool emissionEnabled() const { return emissionEnabled_; }
   void SetEmissionEnabled(bool on) { emissionEnabled_ = on; }
@@ -79,8 +79,9 @@ class ParticleSystem : public Component {
 
   State state_ = State::Stopped;
   bool emitting_ = false;
-  float time_ = 0.f;
-  float carry_ = 0.f;
+  double time_ = 0.0;       // in the current cycle
+  double emitClock_ = 0.0;  // time emitted with emission on, since Play
+  long long emitted_ = 0;   // particles due by emitClock_
   std::vector<float> ages_;
 };
 

@@ -187,8 +187,10 @@ PointerDriver::Result PointerDriver::Release() {
   PointerDriver& d = Instance();
   if (!d.pressing_) return Fail(Status::NotPressed, "the pointer is not pressed");
   GameObject* target = d.target_.Get();
+  // A widget hidden while held gets its up but no click, and the caller hears why.
+  Result reach = target ? Reach(target) : Fail(Status::NotFound, "the pressed object is gone");
   d.Up(true);
-  return Outcome(target);
+  return reach.ok() ? Outcome(target) : reach;
 }
 
 PointerDriver::Result PointerDriver::BeginDrag(const std::string& path) {

@@ -1,0 +1,35 @@
+#include "engine/anim/AnimTypes.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/FullBodyBipedIK.h"
+#include "engine/anim/Humanoid.h"
+#include "engine/anim/LimbIK.h"
+#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/RenderTexture.h"
+#include "engine/anim/SignalReceiver.h"
+#include "engine/anim/VideoPlayer.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterAnimTypes() {
+  AnimatorController::RegisterNames();
+  RegisterHumanoidNames();
+  EnumNames::Register<AnimatorUpdateMode>({{"Normal", 0}, {"UnscaledTime", 1}});
+  EnumNames::Register<DirectorWrapMode>({{"Hold", 0}, {"Loop", 1}, {"None", 2}});
+  EnumNames::Register<DirectorUpdateMode>({{"GameTime", 0}, {"UnscaledGameTime", 1}, {"Manual", 2}});
+  EnumNames::Register<PlayState>({{"Stopped", 0}, {"Paused", 1}, {"Playing", 2}});
+  EnumNames::Register<VideoRenderMode>(
+      {{"CameraFarPlane", 0}, {"CameraNearPlane", 1}, {"RenderTexture", 2}, {"MaterialOverride", 3}, {"APIOnly", 4}});
+
+  TypeRegistry::Register<Animator>("Animator");
+  TypeRegistry::Register<PlayableDirector>("PlayableDirector");
+  TypeRegistry::Register<SignalReceiver>("SignalReceiver");
+  TypeRegistry::Register<VideoPlayer>("VideoPlayer");
+  TypeRegistry::Register<RenderTexture>("RenderTexture");
+  TypeRegistry::Register<FullBodyBipedIK>("FullBodyBipedIK");
+  TypeRegistry::Register<LimbIK>("LimbIK");
+}
+
+}  // namespace engine

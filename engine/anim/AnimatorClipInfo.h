@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// The clip a layer's state plays and how much it counts in the blend.
+struct AnimatorClipInfo {
+  std::string clipName;
+  float clipLength = 0.0f;
+  float weight = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/anim/SignalReceiver.h"
+
+namespace engine {
+
+void SignalReceiver::Reaction::Bind(ClassBinder<Reaction>& b) {
+  b.Field("signal", &Reaction::signal).Field("reaction", &Reaction::reaction);
+}
+
+void SignalReceiver::Bind(ClassBinder<SignalReceiver>& b) { b.Field("events", &SignalReceiver::reactions_); }
+
+std::vector<std::string> SignalReceiver::GetRegisteredSignals() const {
+  std::vector<std::string> names;
+  for (const auto& r : reactions_) names.push_back(r.signal);
+  return names;
+}
+
+std::string SignalReceiver::GetSignalAssetAtIndex(int index) const {
+  if (index < 0 || index >= Count()) return {};
+  return reactions_[static_cast<size_t>(index)].signal;
+}
+
+SceneEvent<>* SignalReceiver::GetReaction(const std::string& signal) {
+  for (auto& r : reactions_)
+    if (r.signal == signal) return &r.reaction;
+  return nullptr;
+}
+
+SceneEvent<>* SignalReceiver::GetReactionAtIndex(int index) {
+  if (index < 0 || index >= Count()) return nullptr;
+  return &reactions_[static_cast<size_t>(index)].reaction;
+}
+
+SceneEvent<>& SignalReceiver::AddReaction(const std::string& signal) {
+  if (SceneEvent<>* existing = GetReaction(signal)) return *existing;
+  reactions_.push_back(Reaction{signal, {}});
+  return reactions_.back().reaction;
+}
+
+void SignalReceiver::OnNotify(const std::string& signal) {
+  if (!isActiveAndEnabled()) return;
+  // A copy: a reaction may register signals and so move the list.
+  if (SceneEvent<>* r = GetReaction(signal)) {
+    SceneEvent<> reaction = *r;
+    reaction.Invoke();
+  }
+}
+
+}  // namespace engine

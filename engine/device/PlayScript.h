@@ -1,0 +1,57 @@
+#pragma once
+// A play script: the timed and awaited steps that drive a run of the game, read strictly from
+// JSON (content/scripts/*.json):
+//   {"name": "...", "device": "default", "steps": [ {"wait": 2}, {"click": "Canvas/Play"}, ... ]}
+// Each step has one action key, optional "at" (absolute unscaled seconds: the step waits until
+// then), "timeout" for awaited steps and "note". Anything unknown or of the wrong type is an
+// InputError naming the file, the step and the fault.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/MathTypes.h"
+#include "engine/device/JsonFields.h"
+
+namespace engine {
+
+class PlayScript {
+ public:
+  enum class Kind {
+    Wait, Load, WaitLog, WaitLogPart, WaitScene, WaitActive,
+    Click, Hold, Axis, Key, Tilt, Pinch, Device,
+    ExpectLog, ExpectLogPart, ExpectScene, ExpectEvent, ExpectPref, ExpectQuit,
+  };
+  struct Step {
+    Kind kind = Kind::Wait;
+    int number = 0;     // 1-based
+    std::string where;  // "<file>: step <n> (<kind>)"
+    std::optional<double> at;
+    double seconds = 0;    // wait, hold, axis, key, tilt, pinch
+    double timeout = 30;   // awaited steps
+    std::string text;      // log text, scene, path, axis, key, event or prefs key
+    float value = 0;       // axis
+    Vector3 vector{0.f, 0.f, 0.f};  // tilt
+    float from = 0, to = 0;         // pinch finger distances, pixels
+    Vector2 center{540.f, 960.f};   // pinch
+    Json patch;                     // device
+    std::optional<int> count;       // expectEvent
+    Json params;                    // expectEvent: parameter values that must match
+    Json equals;                    // expectPref (null: the key must exist)
+    std::string field;              // expectPref: dotted path inside a JSON record value
+    int code = 0;                   // expectQuit
+  };
+
+  static PlayScript Parse(const std::string& text, const std::string& file);
+  static PlayScript LoadFile(const std::string& path);
+  static std::string NameOf(Kind k);
+
+  std::string file;
+  std::string name;
+  std::string device;  // profile named by the script; empty: none
+  std::vector<Step> steps;
+
+ private:
+  static Step ParseStep(const Json& j, int number, const std::string& file);
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/device/PlaySession.h"
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/Application.h"
+#include "engine/device/Device.h"
+#include "engine/device/PlayRunner.h"
+#include "engine/device/PlayScript.h"
+#include "engine/device/PrefsFrameFlush.h"
+#include "engine/device/PrefsStore.h"
+#include "engine/device/ScriptInputDriver.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/ProjectSettings.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Scenes, keys and profile changes named by steps must exist before anything runs.
+void CheckSteps(const PlayScript& script, const DeviceProfile& profile, const ScriptInputDriver& input) {
+  DeviceProfile probe = profile;
+  for (const auto& s : script.steps) {
+    switch (s.kind) {
+      case PlayScript::Kind::Load:
+      case PlayScript::Kind::WaitScene:
+      case PlayScript::Kind::ExpectScene:
+        if (!Content::Exists("scenes/" + s.text + ".json"))
+          throw InputError(s.where + ": there is no scene " + s.text + " (content/scenes/" + s.text + ".json)");
+        break;
+      case PlayScript::Kind::Key:
+        if (!input.IsKeyName(s.text)) throw InputError(s.where + ": unknown key \"" + s.text + "\"");
+        break;
+      case PlayScript::Kind::Device:
+        probe.Apply(s.patch, s.where);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+std::string SavedLevel(PrefsStore& store, const std::string& key, const std::string& field) {
+  if (key.empty() || !store.HasKey(key)) return "none";
+  std::string text = store.GetString(key);
+  if (field.empty()) return text.empty() ? "none" : text;
+  Json rec = Json::parse(text, nullptr, false);
+  if (rec.is_discarded() || !rec.is_object() || !rec.contains(field)) return "none";
+  return rec[field].dump();
+}
+
+void PrintSummary(std::ostream& out, const PlayRunner& runner, const std::string& scriptPath,
+                  const DeviceProfile& profile, const std::string& savedLevel, double simulated, long long frames,
+                  double wall, int code) {
+  out << "\n--- summary ---\n";
+  if (runner.state() == PlayRunner::State::Failed) out << "Result: FAILED (exit " << code << "): " << runner.failure() << "\n";
+  else out << "Result: passed (exit " << code << ")\n";
+  out << "Script: " << scriptPath << " (" << runner.stepsDone() << " of " << runner.script().steps.size()
+      << " steps done)\n";
+  out << "Device: " << profile.name << "\n";
+  std::string scenes;
+  for (auto& s : runner.scenesVisited()) scenes += (scenes.empty() ? "" : ", ") + s;
+  out << "Scenes visited: " << (scenes.empty() ? "none" : scenes) << "\n";
+  std::map<std::string, int> counts;
+  for (auto& e : Analytics::events()) ++counts[e.name];
+  std::string events;
+  for (auto& [name, n] : counts) events += (events.empty() ? "" : ", ") + name + " x" + std::to_string(n);
+  out << "Analytics events: " << Analytics::events().size() << (events.empty() ? "" : " (" + events + ")") << "\n";
+  out << "Saved level: " << savedLevel << "\n";
+  out << fmt::format("Simulated {:.3f} s ({} frames) in {:.3f} s of wall time\n", simulated, frames, wall);
+}
+
+}  // namespace
+
+std::string PlaySession::Resolve(const std::string& nameOrPath, const std::string& folder) {
+  std::error_code ec;
+  if (fs::is_regular_file(nameOrPath, ec)) return nameOrPath;
+  for (const std::string& candidate : {folder + "/" + nameOrPath, folder + "/" + nameOrPath + ".json"}) {
+    fs::path p = Content::PathOf(candidate);
+    if (fs::is_regular_file(p, ec)) return p.string();
+  }
+  return {};
+}
+
+int PlaySession::Run(const Options& o, ScriptInputDriver& input, std::ostream& out, std::ostream& err) {
+  if (o.registerTypes) o.registerTypes();
+  Statics::ResetAll();
+  Log::SetCapture(false);
+  Log::SetConsole(o.console && !o.quiet);
+  int quietSink = -1;
+  if (o.console && o.quiet)
+    quietSink = Log::AddSink([](const LogLine& l) {
+      if (l.level != LogLevel::Info) std::fputs((Log::Format(l) + "\n").c_str(), stdout);
+    });
+  struct SinkGuard {
+    int id;
+    ~SinkGuard() {
+      if (id >= 0) Log::RemoveSink(id);
+    }
+  } guard{quietSink};
+
+  // Everything is read and checked before the data folder is touched.
+  std::string scriptPath, profilePath;
+  PlayScript script;
+  DeviceProfile profile;
+  try {
+    std::string scriptArg = o.script.empty() ? "default" : o.script;
+    scriptPath = Resolve(scriptArg, "scripts");
+    if (scriptPath.empty()) throw InputError(scriptArg + ": no such play script (nor under content/scripts)");
+    script = PlayScript::LoadFile(scriptPath);
+    std::string deviceArg = !o.device.empty() ? o.device : !script.device.empty() ? script.device : "default";
+    profilePath = Resolve(deviceArg, "devices");
+    if (profilePath.empty()) throw InputError(deviceArg + ": no such device profile (nor under content/devices)");
+    profile = DeviceProfile::LoadFile(profilePath);
+    CheckSteps(script, profile, input);
+    if (ProjectSettings::scenes().empty()) throw InputError("content/project.json: the project lists no scenes");
+    if (o.fps < 1) throw InputError("--fps: must be at least 1");
+    if (o.dataDir.empty()) throw InputError("--data-dir: no data folder");
+  } catch (const InputError& e) {
+    err << "twofold: bad input: " << e.what() << "\n";
+    return 2;
+  }
+
+  const fs::path dir(o.dataDir);
+  std::unique_ptr<PrefsStore> prefs(new PrefsStore(PrefsStore::InFile(dir / "prefs.json")));
+  int code = 0;
+  std::string savedLevel;
+  double simulated = 0, wall = 0;
+  long long frames = 0;
+  {
+    Engine engine;
+    PrefsFrameFlush::Install(prefs.get());
+    Device::Use(profile);
+    Application::SetPersistentDataPath(dir.string());
+    PlayRunner runner(script, input);
+    runner.Begin();
+    Log::Info("[Run] Script {}, device {}, data folder {}", scriptPath, profilePath, dir.string());
+
+    const std::string first = ProjectSettings::scenes().front();
+    if (!SceneManager::LoadSceneNow(first)) {
+      err << "twofold: bad input: the first scene " << first << " could not be loaded\n";
+      return 2;
+    }
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double dt = 1.0 / o.fps;
+    bool finishedBeforeQuit = false;
+    for (;;) {
+      runner.Update();
+      if (runner.state() == PlayRunner::State::Failed) break;
+      const double now = engine.time().unscaledTime;
+      if (o.seconds > 0 && now + 1e-9 >= o.seconds) {
+        runner.TimeLimit(o.seconds);
+        break;
+      }
+      if (runner.state() == PlayRunner::State::Finished && o.seconds <= 0) break;
+      finishedBeforeQuit = runner.state() == PlayRunner::State::Finished;
+      engine.Step(dt);
+      if (engine.quitRequested()) {
+        runner.ApplicationQuit(engine.quitCode());
+        break;
+      }
+    }
+    if (runner.state() == PlayRunner::State::Failed) code = runner.exitCode();
+    else if (engine.quitRequested() && finishedBeforeQuit) code = engine.quitCode();
+    if (!engine.quitRequested()) engine.Quit(code);
+    wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    simulated = engine.time().unscaledTime;
+    frames = engine.time().frameCount;
+    savedLevel = SavedLevel(*prefs, o.savedLevelKey, o.savedLevelField);
+    PrintSummary(out, runner, scriptPath, Device::profile(), savedLevel, simulated, frames, wall, code);
+  }
+  return code;
+}
+
+}  // namespace engine
