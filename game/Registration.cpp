@@ -11,6 +11,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
+#include "game/Services/ServicesTypes.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void RegisterAllTypes() {
   engine::RegisterInputTypes();
   engine::RegisterUiTypes();
   RegisterGameplayUITypes();
+  RegisterServicesTypes();
 }
 
 }  // namespace game
