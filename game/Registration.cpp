@@ -7,9 +7,11 @@
 #include "engine/core/CoreTypes.h"
 #include "engine/device/DeviceTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/Gameplay/UI/GameplayUITypes.h"
 #include "game/Services/ServicesTypes.h"
 
 namespace game {
@@ -24,7 +26,9 @@ void RegisterAllTypes() {
   engine::RegisterRenderTypes();
   engine::RegisterCameraTypes();
   engine::RegisterInputTypes();
+  engine::RegisterPhysicsTypes();
   engine::RegisterUiTypes();
+  RegisterGameplayUITypes();
   RegisterServicesTypes();
 }
 

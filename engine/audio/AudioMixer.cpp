@@ -4,15 +4,15 @@
 
 namespace engine {
 
-void AudioMixer::GroupSpec::Bind(ClassBinder<GroupSpec>& b) {
-  b.Field("name", &GroupSpec::name);
-  b.Field("parent", &GroupSpec::parent);
+void AudioMixer::GroupEntry::Bind(ClassBinder<GroupEntry>& b) {
+  b.Field("name", &GroupEntry::name);
+  b.Field("parent", &GroupEntry::parent);
 }
 
-void AudioMixer::ParameterSpec::Bind(ClassBinder<ParameterSpec>& b) {
-  b.Field("name", &ParameterSpec::name);
-  b.Field("group", &ParameterSpec::group);
-  b.Field("value", &ParameterSpec::value);
+void AudioMixer::ParameterEntry::Bind(ClassBinder<ParameterEntry>& b) {
+  b.Field("name", &ParameterEntry::name);
+  b.Field("group", &ParameterEntry::group);
+  b.Field("value", &ParameterEntry::value);
 }
 
 void AudioMixer::Bind(ClassBinder<AudioMixer>& b) {
@@ -28,20 +28,20 @@ void AudioMixer::Build() {
   if (built_) return;
   built_ = true;
   if (groups_.empty()) groups_.push_back({"Master", ""});
-  for (const GroupSpec& g : groups_) {
+  for (const GroupEntry& g : groups_) {
     if (FindGroup(g.name)) {
       Log::Warning("AudioMixer '{}': group '{}' is listed twice", name(), g.name);
       continue;
     }
     groupObjects_.push_back(std::make_unique<AudioMixerGroup>(this, g.name));
   }
-  for (const GroupSpec& g : groups_) {
+  for (const GroupEntry& g : groups_) {
     if (g.parent.empty()) continue;
     AudioMixerGroup* parent = FindGroup(g.parent);
     if (!parent) Log::Warning("AudioMixer '{}': group '{}' has an unknown parent '{}'", name(), g.name, g.parent);
     FindGroup(g.name)->parent_ = parent;
   }
-  for (const ParameterSpec& p : parameters_) {
+  for (const ParameterEntry& p : parameters_) {
     if (!p.group.empty() && !FindGroup(p.group))
       Log::Warning("AudioMixer '{}': parameter '{}' names an unknown group '{}'", name(), p.name, p.group);
     values_.emplace(p.name, p.value);

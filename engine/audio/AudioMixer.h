@@ -19,16 +19,16 @@ namespace engine {
 
 class AudioMixer : public DataAsset {
  public:
-  struct GroupSpec {
+  struct GroupEntry {
     std::string name;
     std::string parent;  // empty: a root group
-    static void Bind(ClassBinder<GroupSpec>& b);
+    static void Bind(ClassBinder<GroupEntry>& b);
   };
-  struct ParameterSpec {
+  struct ParameterEntry {
     std::string name;
     std::string group;
     float value = 0;  // decibels
-    static void Bind(ClassBinder<ParameterSpec>& b);
+    static void Bind(ClassBinder<ParameterEntry>& b);
   };
 
   AudioMixer();
@@ -44,8 +44,8 @@ class AudioMixer : public DataAsset {
 
  private:
   void Build();
-  std::vector<GroupSpec> groups_;
-  std::vector<ParameterSpec> parameters_;
+  std::vector<GroupEntry> groups_;
+  std::vector<ParameterEntry> parameters_;
 
   bool built_ = false;
   std::vector<std::unique_ptr<AudioMixerGroup>> groupObjects_;

@@ -61,11 +61,12 @@ void Engine::AddSystem(std::type_index t, std::unique_ptr<EngineSystem> s) {
 }
 
 void Engine::ForEachSystem(void (EngineSystem::*phase)()) {
-  // Systems may be created during a phase; index loop stays valid.
-  for (size_t i = 0; i < systems_.size(); ++i) {
-    EngineSystem* s = systems_[i].get();
-    Guarded("engine system", [&] { (s->*phase)(); });
-  }
+  // A snapshot: a system created during a phase joins from the next phase on, and its sorted
+  // insertion never makes a running system's phase run twice.
+  std::vector<EngineSystem*> now;
+  now.reserve(systems_.size());
+  for (auto& s : systems_) now.push_back(s.get());
+  for (EngineSystem* s : now) Guarded("engine system", [&] { (s->*phase)(); });
 }
 
 // ---------------------------------------------------------------- frame loop

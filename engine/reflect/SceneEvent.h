@@ -70,10 +70,16 @@ class SceneEvent {
     auto persistent = persistent_;
     for (const auto& call : persistent) scene_event_detail::InvokePersistent(call, eventArg);
     auto listeners = listeners_;
-    for (auto& [id, l] : listeners) Guarded("event listener", [&] { l(args...); });
+    for (auto& [id, l] : listeners)
+      if (StillListening(id)) Guarded("event listener", [&] { l(args...); });
   }
 
  private:
+  bool StillListening(int id) const {
+    for (auto& p : listeners_)
+      if (p.first == id) return true;
+    return false;
+  }
   std::vector<PersistentCall> persistent_;
   std::vector<std::pair<int, Listener>> listeners_;
   int next_ = 0;

@@ -6,7 +6,5 @@ namespace engine {
 
 int DisplaySettings::targetFrameRate() { return RenderState::Get().targetFrameRate; }
 void DisplaySettings::SetTargetFrameRate(int fps) { RenderState::Get().targetFrameRate = fps; }
-int DisplaySettings::sleepTimeout() { return RenderState::Get().sleepTimeout; }
-void DisplaySettings::SetSleepTimeout(int value) { RenderState::Get().sleepTimeout = value; }
 
 }  // namespace engine

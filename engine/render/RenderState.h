@@ -1,6 +1,6 @@
 #pragma once
 // RenderState: the rendering state of one run, owned by the Engine (so every test starts fresh):
-// quality level and shadows, target frame rate, screen sleep time-out, the scene's lightmap list,
+// quality level and shadows, target frame rate, the scene's lightmap list,
 // the shader variants warmed so far, the materials made in code, and the clock of the live
 // particle systems. Game code reaches it through QualitySettings, DisplaySettings,
 // LightmapSettings, ShaderVariantCollection, Material and ParticleSystem.
@@ -32,7 +32,6 @@ class RenderState : public EngineSystem {
   ShadowQuality shadows = ShadowQuality::All;
 
   int targetFrameRate = -1;  // -1: the platform's default
-  int sleepTimeout = -2;     // SleepTimeout::SystemSetting
 
   std::vector<LightmapData> lightmaps;
   std::set<std::string> warmedVariants;  // "shader|keyword keyword"

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
+#include "engine/reflect/SceneEvent.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Random.h"
 #include "tests/engine/core/Probe.h"
@@ -57,6 +59,47 @@ TEST_F(Misc, EventHandlersCanUnsubscribeWhileRaisingAndExceptionsStayInside) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "last"}));
   EXPECT_TRUE(LoggedPart("handler failed"));
   EXPECT_EQ(ev.SubscriberCount(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+struct CountingSystem : engine::EngineSystem {
+  int tweens = 0;
+  int Order() const override { return -10; }  // sorts before the system that creates it
+  void OnTweens() override { ++tweens; }
+};
+
+struct Creator : engine::EngineSystem {
+  int tweens = 0;
+  void OnTweens() override {
+    ++tweens;
+    engine::Engine::Current().System<CountingSystem>();
+  }
+};
+
+TEST_F(Misc, ASystemCreatedDuringAPhaseJoinsFromTheNextPhaseAndNeverRepeatsOthers) {
+  auto& creator = engine().System<Creator>();
+  Step();
+  EXPECT_EQ(creator.tweens, 1);
+  EXPECT_EQ(engine().System<CountingSystem>().tweens, 0);
+  Step();
+  EXPECT_EQ(creator.tweens, 2);
+  EXPECT_EQ(engine().System<CountingSystem>().tweens, 1);
+}
+
+TEST_F(Misc, ASceneEventListenerRemovedDuringInvokeDoesNotRun) {
+  engine::SceneEvent<> ev;
+  std::vector<std::string> calls;
+  int second = 0;
+  ev.AddListener([&] {
+    calls.push_back("first");
+    ev.RemoveListener(second);
+  });
+  second = ev.AddListener([&] { calls.push_back("second"); });
+  ev.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
 }
 
 }  // namespace

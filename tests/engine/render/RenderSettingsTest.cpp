@@ -43,15 +43,12 @@ TEST_F(RenderSettings, QualityNamesAndStartComeFromTheProject) {
 TEST_F(RenderSettings, EachRunStartsFromTheDefaults) {
   // The next test checks that none of this reaches it.
   EXPECT_EQ(DisplaySettings::targetFrameRate(), -1);
-  EXPECT_EQ(DisplaySettings::sleepTimeout(), SleepTimeout::SystemSetting);
   EXPECT_EQ(QualitySettings::shadows(), ShadowQuality::All);
   EXPECT_TRUE(LightmapSettings::lightmaps().empty());
   EXPECT_EQ(ShaderVariantCollection::warmedVariantCount(), 0);
   DisplaySettings::SetTargetFrameRate(30);
-  DisplaySettings::SetSleepTimeout(SleepTimeout::NeverSleep);
   QualitySettings::SetShadows(ShadowQuality::Disable);
   EXPECT_EQ(DisplaySettings::targetFrameRate(), 30);
-  EXPECT_EQ(DisplaySettings::sleepTimeout(), SleepTimeout::NeverSleep);
   EXPECT_EQ(QualitySettings::shadows(), ShadowQuality::Disable);
   ShaderVariantCollection c;
   c.Add({"Lit", {}});

@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers the gameplay screen's panels and their enums.
+void RegisterGameplayUITypes();
+}  // namespace game
