@@ -7,6 +7,7 @@
 #include "engine/core/CoreTypes.h"
 #include "engine/device/DeviceTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -25,6 +26,7 @@ void RegisterAllTypes() {
   engine::RegisterRenderTypes();
   engine::RegisterCameraTypes();
   engine::RegisterInputTypes();
+  engine::RegisterPhysicsTypes();
   engine::RegisterUiTypes();
   RegisterGameplayUITypes();
   RegisterServicesTypes();

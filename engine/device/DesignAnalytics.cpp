@@ -36,7 +36,7 @@ void DesignAnalytics::RequestTrackingAuthorization(std::function<void(TrackingAu
   TrackingAuthorization answer = a.trackingAuthorization;
   Log::Info("[DesignAnalytics] Tracking authorization requested");
   Device::Schedule(a.trackingDelay, [done = std::move(done), answer] {
-    Log::Info("[DesignAnalytics] Tracking authorization -> {}", NameOf(answer));
+    Log::Info("[DesignAnalytics] Tracking authorization -> {}", engine::NameOf(answer));
     if (done) done(answer);
   });
 }

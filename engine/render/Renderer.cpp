@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/core/Transform.h"
 
@@ -35,22 +36,23 @@ std::vector<Ref<Material>> Renderer::materials() {
 
 Bounds Renderer::bounds() const {
   Transform* t = transform();
-  Vector3 e = localBounds_.extents();
-  Bounds out;
-  bool first = true;
+  Vector3 e = boundsSize_ * 0.5f;
+  Vector3 lo(0, 0, 0), hi(0, 0, 0);
   for (int i = 0; i < 8; ++i) {
-    Vector3 corner = localBounds_.center + Vector3(i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z);
+    Vector3 corner = boundsCenter_ + Vector3(i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z);
     Vector3 w = t->TransformPoint(corner);
-    if (first) out = Bounds{w, {0, 0, 0}};
-    else out.Encapsulate(w);
-    first = false;
+    lo = i ? glm::min(lo, w) : w;
+    hi = i ? glm::max(hi, w) : w;
   }
+  Bounds out;
+  out.SetMinMax(lo, hi);
   return out;
 }
 
 void Renderer::Bind(ClassBinder<Renderer>& b) {
   b.Field("materials", &Renderer::materials_);
-  b.Field("localBounds", &Renderer::localBounds_);
+  b.Field("boundsCenter", &Renderer::boundsCenter_);
+  b.Field("boundsSize", &Renderer::boundsSize_);
   b.Field("lightmapIndex", &Renderer::lightmapIndex_);
   b.Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset_);
 }

@@ -10,8 +10,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
+#include "engine/physics/Bounds.h"
 #include "engine/reflect/ClassBinder.h"
-#include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -32,8 +32,12 @@ class Renderer : public Behaviour {
 
   // World-space box around localBounds.
   Bounds bounds() const;
-  const Bounds& localBounds() const { return localBounds_; }
-  void SetLocalBounds(const Bounds& b) { localBounds_ = b; }
+  // The box of what is drawn, in the object's local space.
+  Bounds localBounds() const { return Bounds(boundsCenter_, boundsSize_); }
+  void SetLocalBounds(const Bounds& b) {
+    boundsCenter_ = b.center();
+    boundsSize_ = b.size();
+  }
 
   int lightmapIndex() const { return lightmapIndex_; }
   void SetLightmapIndex(int i) { lightmapIndex_ = i; }
@@ -46,7 +50,8 @@ class Renderer : public Behaviour {
   Material* OwnCopy(size_t slot);
   std::vector<Ref<Material>> materials_;
   std::vector<Ref<Material>> ownCopies_;
-  Bounds localBounds_{{0, 0, 0}, {1, 1, 1}};
+  Vector3 boundsCenter_{0, 0, 0};
+  Vector3 boundsSize_{1, 1, 1};
   int lightmapIndex_ = -1;
   Vector4 lightmapScaleOffset_{1, 1, 0, 0};
 };

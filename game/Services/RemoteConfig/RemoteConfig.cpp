@@ -54,8 +54,11 @@ std::shared_ptr<engine::ServiceOperation> RemoteConfig::FetchRemoteConfigValues(
   auto continued = std::make_shared<engine::ServiceOperation>("remote configuration values");
   auto fetch = RemoteConfigService::Fetch(0);
   engine::Ref<RemoteConfig> self(this);
-  fetch->Then([self, fetch, continued] {
-    if (self) self->OnFetched(fetch);
+  // Weak: the operation holds this continuation, which must not keep the operation alive.
+  std::weak_ptr<engine::ServiceOperation> weakFetch = fetch;
+  fetch->Then([self, weakFetch, continued] {
+    auto done = weakFetch.lock();
+    if (self && done) self->OnFetched(done);
     continued->Finish();
   });
   return continued;

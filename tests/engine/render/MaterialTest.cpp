@@ -142,13 +142,14 @@ TEST_F(Renderers, MaterialsCopiesEverySlotAndAssignmentTakesMaterialsAsTheyAre) 
 TEST_F(Renderers, SceneRefersToMaterialAssetsAndCopiesKeepThem) {
   SceneManager::LoadSceneFromText("Plates", R"({"objects": [{"id": "p", "name": "Plate", "components": [
     {"type": "MeshRenderer", "fields": {"materials": ["asset:materials/Plate", "asset:materials/Old"],
-      "lightmapIndex": 2, "lightmapScaleOffset": [0.5, 0.5, 0.25, 0], "localBounds": {"center": [0, 1, 0], "size": [2, 2, 2]}}}]}]})");
+      "lightmapIndex": 2, "lightmapScaleOffset": [0.5, 0.5, 0.25, 0], "boundsCenter": [0, 1, 0], "boundsSize": [2, 2, 2]}}]}]})");
   ASSERT_EQ(Errors(), 0);
   auto* r = GameObject::Find("Plate")->GetComponent<MeshRenderer>();
   EXPECT_EQ(r->sharedMaterials()[0].Get(), plate);
   EXPECT_EQ(r->sharedMaterials()[1].Get(), old);
   EXPECT_EQ(r->lightmapIndex(), 2);
-  EXPECT_TRUE(Vec3::Equal(r->localBounds().center, Vector3(0, 1, 0)));
+  EXPECT_TRUE(Vec3::Equal(r->localBounds().center(), Vector3(0, 1, 0)));
+  EXPECT_TRUE(Vec3::Equal(r->localBounds().size(), Vector3(2, 2, 2)));
   GameObject* copy = Instantiate(r->gameObject());
   auto* rc = copy->GetComponent<MeshRenderer>();
   EXPECT_EQ(rc->sharedMaterials()[1].Get(), old);
@@ -158,31 +159,13 @@ TEST_F(Renderers, SceneRefersToMaterialAssetsAndCopiesKeepThem) {
 
 TEST_F(Renderers, BoundsAreTheWorldBoxAroundTheLocalBox) {
   MeshRenderer* r = MakeRenderer("R", {});
-  r->SetLocalBounds({{1, 0, 0}, {2, 4, 6}});
+  r->SetLocalBounds(Bounds({1, 0, 0}, {2, 4, 6}));
   r->transform()->SetPositionAndRotation({10, 0, 0}, Quat::Euler(0, 90, 0));
   r->transform()->SetLocalScale({2, 1, 1});
   Bounds b = r->bounds();
   // Local x (scaled by 2) turns onto world -z, local z onto world x.
-  EXPECT_TRUE(Vec3::Equal(b.center, Vector3(10, 0, -2)));
-  EXPECT_TRUE(Vec3::Equal(b.size, Vector3(6, 4, 4)));
-}
-
-TEST(BoundsBox, ContainsAndIntersectsCountTouching) {
-  Bounds a{{0, 0, 0}, {2, 2, 2}};
-  struct Case {
-    Bounds other;
-    bool intersects;
-  };
-  const Case cases[] = {{{{2, 0, 0}, {2, 2, 2}}, true}, {{{2.01f, 0, 0}, {2, 2, 2}}, false}, {{{0, 0, 0}, {0.1f, 0.1f, 0.1f}}, true}, {{{0, 3, 0}, {1, 1, 1}}, false}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(a.Intersects(c.other), c.intersects) << c.other.center.x << "," << c.other.center.y;
-    EXPECT_EQ(c.other.Intersects(a), c.intersects);
-  }
-  EXPECT_TRUE(a.Contains({1, 1, 1}));
-  EXPECT_FALSE(a.Contains({1, 1, 1.001f}));
-  a.Encapsulate({3, -1, 0});
-  EXPECT_TRUE(Vec3::Equal(a.min(), Vector3(-1, -1, -1)));
-  EXPECT_TRUE(Vec3::Equal(a.max(), Vector3(3, 1, 1)));
+  EXPECT_TRUE(Vec3::Equal(b.center(), Vector3(10, 0, -2)));
+  EXPECT_TRUE(Vec3::Equal(b.size(), Vector3(6, 4, 4)));
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ProjectSettings.h"
+
+namespace engine {
+
+namespace {
+
+PhysicsWorld& World() { return Engine::Current().System<PhysicsWorld>(); }
+
+bool HitsTriggers(QueryTriggerInteraction q) {
+  if (q == QueryTriggerInteraction::UseGlobal) return World().queriesHitTriggers();
+  return q == QueryTriggerInteraction::Collide;
+}
+
+}  // namespace
+
+Vector3 Physics::gravity() { return World().gravity(); }
+void Physics::SetGravity(const Vector3& g) { World().SetGravity(g); }
+bool Physics::queriesHitTriggers() { return World().queriesHitTriggers(); }
+void Physics::SetQueriesHitTriggers(bool on) { World().SetQueriesHitTriggers(on); }
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  ProjectSettings::SetLayersCollide(layer1, layer2, !ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+  return !ProjectSettings::LayersCollide(layer1, layer2);
+}
+
+void Physics::SyncTransforms() { World().SyncTransforms(); }
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+  return World().Raycast(origin, Vec3::Normalize(direction), maxDistance, layerMask, HitsTriggers(triggers), nullptr);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QueryTriggerInteraction triggers) {
+  return World().Raycast(origin, Vec3::Normalize(direction), maxDistance, layerMask, HitsTriggers(triggers), &hit);
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+  return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction triggers) {
+  return World().RaycastAll(origin, Vec3::Normalize(direction), maxDistance, layerMask, HitsTriggers(triggers));
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
+  return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);
+}
+
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  return World().SphereCast(origin, radius, Vec3::Normalize(direction), maxDistance, layerMask,
+                            HitsTriggers(triggers), &hit);
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                               float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  return World().SphereCastAll(origin, radius, Vec3::Normalize(direction), maxDistance, layerMask,
+                               HitsTriggers(triggers));
+}
+
+bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask, QueryTriggerInteraction triggers) {
+  return Raycast(start, end - start, Vec3::Distance(start, end), layerMask, triggers);
+}
+
+bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask,
+                       QueryTriggerInteraction triggers) {
+  return Raycast(start, end - start, hit, Vec3::Distance(start, end), layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask,
+                                              QueryTriggerInteraction triggers) {
+  return World().Overlap(WorldShape::Sphere(center, radius), layerMask, HitsTriggers(triggers));
+}
+
+std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                           const Quaternion& orientation, int layerMask,
+                                           QueryTriggerInteraction triggers) {
+  return World().Overlap(WorldShape::Box(center, Quat::Normalize(orientation), glm::abs(halfExtents)), layerMask,
+                         HitsTriggers(triggers));
+}
+
+bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers) {
+  return World().AnyOverlap(WorldShape::Sphere(position, radius), layerMask, HitsTriggers(triggers));
+}
+
+}  // namespace engine
