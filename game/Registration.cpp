@@ -12,6 +12,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
+#include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
   engine::RegisterUiTypes();
   RegisterGameplayUITypes();
   RegisterServicesTypes();
+  RegisterServiceChecksTypes();
 }
 
 }  // namespace game
