@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/Services/InternetCheck/InternetCheck.h"
 #include "game/Services/InternetCheck/NoInternetPanel.h"
+#include "game/Services/Memory/MemoryWatcher.h"
 
 namespace game {
 
@@ -11,11 +12,13 @@ void RegisterServiceChecksTypes() {
   using engine::TypeRegistry;
   TypeRegistry::Register<InternetCheck>("InternetCheck");
   TypeRegistry::Register<NoInternetPanel>("NoInternetPanel");
+  TypeRegistry::Register<MemoryWatcher>("MemoryWatcher");
 
   engine::Statics::Register("NoInternetPanel", [] {
     NoInternetPanel::OnClickInterentRetryBtn.Clear();
     NoInternetPanel::OnInternetRetrySucceeded.Clear();
   });
+  engine::Statics::Register("MemoryWatcher", [] { MemoryWatcher::Instance.Reset(); });
 }
 
 }  // namespace game
