@@ -5,6 +5,7 @@
 #include "game/Services/InternetCheck/InternetCheck.h"
 #include "game/Services/InternetCheck/NoInternetPanel.h"
 #include "game/Services/Memory/MemoryWatcher.h"
+#include "game/Services/Review/GoogleInAppRatingManager.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void RegisterServiceChecksTypes() {
   TypeRegistry::Register<InternetCheck>("InternetCheck");
   TypeRegistry::Register<NoInternetPanel>("NoInternetPanel");
   TypeRegistry::Register<MemoryWatcher>("MemoryWatcher");
+  TypeRegistry::Register<GoogleInAppRatingManager>("GoogleInAppRatingManager");
 
   engine::Statics::Register("NoInternetPanel", [] {
     NoInternetPanel::OnClickInterentRetryBtn.Clear();
