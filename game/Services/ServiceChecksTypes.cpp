@@ -2,6 +2,8 @@
 
 #include "engine/core/Statics.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/Services/ForcedUpdate/CheckForUpdate.h"
+#include "game/Services/ForcedUpdate/ForceUpdate.h"
 #include "game/Services/InternetCheck/InternetCheck.h"
 #include "game/Services/InternetCheck/NoInternetPanel.h"
 #include "game/Services/Memory/MemoryWatcher.h"
@@ -13,6 +15,8 @@ void RegisterServiceChecksTypes() {
   using engine::TypeRegistry;
   TypeRegistry::Register<InternetCheck>("InternetCheck");
   TypeRegistry::Register<NoInternetPanel>("NoInternetPanel");
+  TypeRegistry::Register<ForceUpdate>("ForceUpdate");
+  TypeRegistry::Register<CheckForUpdate>("CheckForUpdate");
   TypeRegistry::Register<MemoryWatcher>("MemoryWatcher");
   TypeRegistry::Register<GoogleInAppRatingManager>("GoogleInAppRatingManager");
 
