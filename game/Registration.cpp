@@ -3,6 +3,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/character/CharacterTypes.h"
 #include "engine/character/NavMeshAgent.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/device/DeviceTypes.h"
@@ -11,6 +12,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/Gameplay/Common/GameplayCommonTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
@@ -26,10 +28,12 @@ void RegisterAllTypes() {
   engine::RegisterTweenTypes();
   engine::RegisterRenderTypes();
   engine::RegisterCameraTypes();
+  engine::RegisterCharacterTypes();
   engine::RegisterInputTypes();
   engine::RegisterPhysicsTypes();
   engine::RegisterUiTypes();
   RegisterGameplayUITypes();
+  RegisterGameplayCommonTypes();
   RegisterServicesTypes();
   RegisterServiceChecksTypes();
 }
