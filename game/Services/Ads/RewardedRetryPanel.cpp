@@ -5,26 +5,34 @@
 namespace game {
 
 void RewardedRetryPanel::Bind(engine::ClassBinder<RewardedRetryPanel>& b) {
-  b.Field("panel", &RewardedRetryPanel::panel)
+  b.Base<UIBaseState>()
+      .Field("panel", &RewardedRetryPanel::panel)
       .Field("bg", &RewardedRetryPanel::bg)
       .Method("OnClickRetry", &RewardedRetryPanel::OnClickRetry)
       .Method("OnClickCancel", &RewardedRetryPanel::OnClickCancel);
 }
 
 void RewardedRetryPanel::OnEnable() {
+  UIBaseState::OnEnable();
   if (AdManager::instance) AdManager::instance->ShowBanner(BannerPlacement::SmallBanner);
 }
 
 void RewardedRetryPanel::OnDisable() {
+  UIBaseState::OnDisable();
   if (AdManager::instance) AdManager::instance->HideBanner(BannerPlacement::SmallBanner);
 }
 
 void RewardedRetryPanel::Show() {
-  gameObject()->SetActive(true);
+  UIBaseState::Show(false);
   look_.Open(panel, bg);
 }
 
-void RewardedRetryPanel::Hide() { look_.Close(panel, bg, gameObject(), kCloseSeconds, {}); }
+void RewardedRetryPanel::Hide() {
+  engine::Ref<RewardedRetryPanel> self(this);
+  look_.Close(panel, bg, kCloseSeconds, [self] {
+    if (self) self->UIBaseState::Hide(false);
+  });
+}
 
 void RewardedRetryPanel::OnClickRetry() {
   if (AdManager* manager = AdManager::instance.Get()) {

@@ -5,23 +5,26 @@
 namespace game {
 
 void WelcomeBackPanel::Bind(engine::ClassBinder<WelcomeBackPanel>& b) {
-  b.Field("panel", &WelcomeBackPanel::panel)
+  b.Base<UIBaseState>()
+      .Field("panel", &WelcomeBackPanel::panel)
       .Field("bg", &WelcomeBackPanel::bg)
       .Method("OnClickContinue", &WelcomeBackPanel::OnClickContinue)
       .Method("loadNextAd", &WelcomeBackPanel::loadNextAd);
 }
 
 void WelcomeBackPanel::OnEnable() {
+  UIBaseState::OnEnable();
   if (AdManager::instance) AdManager::instance->ShowBanner(BannerPlacement::SmallBanner);
 }
 
 void WelcomeBackPanel::OnDisable() {
+  UIBaseState::OnDisable();
   if (AdManager::instance) AdManager::instance->HideBanner(BannerPlacement::SmallBanner);
 }
 
 void WelcomeBackPanel::Show() {
   if (AdManager::instance) AdManager::instance->LoadInterstitialAd(InterstitialPlacement::Welcome_Back_Resume);
-  gameObject()->SetActive(true);
+  UIBaseState::Show(false);
   look_.Open(panel, bg);
   isActive_ = true;
 }
@@ -30,7 +33,10 @@ void WelcomeBackPanel::OnClickContinue() {
   if (bg) bg->SetActive(false);
   isActive_ = false;
   if (AdManager::instance) AdManager::instance->ShowInterstitialAd(InterstitialPlacement::Welcome_Back_Resume);
-  look_.FadeOut(panel, gameObject(), kCloseSeconds, {});
+  engine::Ref<WelcomeBackPanel> self(this);
+  look_.FadeOut(panel, kCloseSeconds, [self] {
+    if (self) self->UIBaseState::Hide(false);
+  });
 }
 
 engine::Routine WelcomeBackPanel::loadNextAd() {

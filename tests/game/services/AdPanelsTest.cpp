@@ -17,8 +17,11 @@ class AdPanelsTest : public AdsWorld {
 
 TEST_F(AdPanelsTest, LoadingPanelGivesBackTheTimeScaleItFound) {
   engine::Time::SetTimeScale(0.5f);
+  int visibilityEvents = 0;
+  rewardedPanel->ShowStateChanged.Subscribe([&](engine::Object*, bool) { ++visibilityEvents; });
   rewardedPanel->Show();
   EXPECT_TRUE(rewardedPanel->IsActive());
+  EXPECT_EQ(rewardedPanel->CurrentShowState(), game::ShowState::Show);
   EXPECT_FLOAT_EQ(TimeScale(), 0);
   RunFor(1);
   rewardedPanel->Hide();
@@ -29,6 +32,8 @@ TEST_F(AdPanelsTest, LoadingPanelGivesBackTheTimeScaleItFound) {
   RunFor(0.1);
   EXPECT_FLOAT_EQ(TimeScale(), 0.5f);
   EXPECT_FALSE(rewardedPanel->gameObject()->activeSelf());
+  EXPECT_EQ(rewardedPanel->CurrentShowState(), game::ShowState::Hide);
+  EXPECT_EQ(visibilityEvents, 2);
 }
 
 enum class Reopen { WhileOpen, WhileClosing };
