@@ -3,6 +3,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/character/CharacterTypes.h"
 #include "engine/character/NavMeshAgent.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/device/DeviceTypes.h"
@@ -25,6 +26,7 @@ void RegisterAllTypes() {
   engine::RegisterTweenTypes();
   engine::RegisterRenderTypes();
   engine::RegisterCameraTypes();
+  engine::RegisterCharacterTypes();
   engine::RegisterInputTypes();
   engine::RegisterPhysicsTypes();
   engine::RegisterUiTypes();

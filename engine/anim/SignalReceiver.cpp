@@ -38,11 +38,7 @@ SceneEvent<>& SignalReceiver::AddReaction(const std::string& signal) {
 
 void SignalReceiver::OnNotify(const std::string& signal) {
   if (!isActiveAndEnabled()) return;
-  // A copy: a reaction may register signals and so move the list.
-  if (SceneEvent<>* r = GetReaction(signal)) {
-    SceneEvent<> reaction = *r;
-    reaction.Invoke();
-  }
+  if (SceneEvent<>* r = GetReaction(signal)) r->Invoke();
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ class SignalReceiver : public Behaviour {
   // The reaction to a signal; none when the signal is not registered.
   SceneEvent<>* GetReaction(const std::string& signal);
   SceneEvent<>* GetReactionAtIndex(int index);
-  // Registers a signal (or returns its existing reaction) so code can add listeners.
+  // Registers a signal (or returns its existing reaction) so code can add listeners. Not from
+  // inside a reaction of this receiver: a new signal may move the reactions being invoked.
   SceneEvent<>& AddReaction(const std::string& signal);
 
   // Invokes the reaction to `signal`, when there is one and the receiver is active and enabled.
