@@ -12,6 +12,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/Gameplay/Common/GameplayCommonTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
 #include "game/Services/ServicesTypes.h"
 
@@ -31,6 +32,7 @@ void RegisterAllTypes() {
   engine::RegisterPhysicsTypes();
   engine::RegisterUiTypes();
   RegisterGameplayUITypes();
+  RegisterGameplayCommonTypes();
   RegisterServicesTypes();
 }
 

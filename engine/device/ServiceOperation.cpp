@@ -16,8 +16,8 @@ void ServiceOperation::Then(std::function<void()> fn) {
 void ServiceOperation::Finish(std::string error) {
   if (done_) return;
   done_ = true;
-  progress_ = 1;
   error_ = std::move(error);
+  if (error_.empty()) progress_ = 1;  // a failure keeps the progress it reached
   auto then = std::move(then_);
   then_.clear();
   for (auto& fn : then) Guarded("service continuation", fn);

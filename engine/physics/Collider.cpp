@@ -12,6 +12,11 @@ Collider::~Collider() {
   if (world_) world_->Remove(this);
 }
 
+void Collider::Changed() {
+  dirty_ = true;
+  if (world_) world_->NoteChange();
+}
+
 void Collider::SetIsTrigger(bool on) {
   if (isTrigger_ == on) return;
   isTrigger_ = on;

@@ -43,7 +43,7 @@ class Collider : public Behaviour {
   // The shape at the transform's pose: centre, rotation and scale applied.
   virtual WorldShape Place(const Transform& t) const = 0;
   // Called by setters: the world rebuilds the shape at its next sync.
-  void Changed() { dirty_ = true; }
+  void Changed();
 
   void EngineEnabled() override;
   void EngineDisabled() override;
@@ -56,6 +56,7 @@ class Collider : public Behaviour {
 
   // Kept by the physics world while registered.
   PhysicsWorld* world_ = nullptr;
+  Transform* transform_ = nullptr;  // cached: the sync reads it for every collider
   unsigned registration_ = 0;
   int slot_ = -1;
   bool dirty_ = true;

@@ -62,9 +62,11 @@ bool SameSize(const WorldShape& a, const WorldShape& b) {
   return false;
 }
 
+// Part poses are worked out from world poses, so they wobble by float rounding as the body moves
+// far from the origin; a tenth of a millimetre is below anything that shows.
 bool SamePose(const btTransform& a, const btTransform& b) {
-  return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
-         std::abs(a.getRotation().dot(b.getRotation())) > 1.f - 1e-9f;
+  return (a.getOrigin() - b.getOrigin()).length2() < 1e-8f &&
+         std::abs(a.getRotation().dot(b.getRotation())) > 1.f - 1e-8f;
 }
 
 // The pose of a shape relative to its body's transform.
@@ -181,7 +183,9 @@ void PhysicsWorld::Add(Collider* c) {
   c->attachDirty_ = true;
   c->dirty_ = true;
   c->attached_ = nullptr;
+  c->transform_ = c->transform();
   colliders_.push_back(c);
+  structureDirty_ = true;
 }
 
 void PhysicsWorld::Remove(Collider* c) {
@@ -196,6 +200,7 @@ void PhysicsWorld::Remove(Collider* c) {
   c->slot_ = -1;
   c->attached_ = nullptr;
   c->world_ = nullptr;
+  structureDirty_ = true;
 }
 
 void PhysicsWorld::Add(Rigidbody* rb) {
@@ -207,6 +212,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
   rb->compound_ = new btCompoundShape(true, 0);
   AddBodyToWorld(rb);
   attachmentsDirty_ = true;
+  structureDirty_ = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
@@ -241,12 +247,14 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
   rb->slot_ = -1;
   rb->world_ = nullptr;
   attachmentsDirty_ = true;
+  structureDirty_ = true;
 }
 
 void PhysicsWorld::Rebuild(Rigidbody* rb) {
   if (rb->world_ != this) return;
   RemoveBodyFromWorld(rb);
   AddBodyToWorld(rb);
+  structureDirty_ = true;
 }
 
 void PhysicsWorld::AddBodyToWorld(Rigidbody* rb) {
@@ -316,6 +324,9 @@ void PhysicsWorld::RefreshLayerMatrix() {
 }
 
 void PhysicsWorld::Sync(bool forStep) {
+  bool moved = poseEpoch_.Moved();
+  if (!forStep && !moved && !structureDirty_) return;
+  structureDirty_ = false;
   if (forStep) RefreshLayerMatrix();
   if (attachmentsDirty_) {
     for (Collider* c : colliders_) c->attachDirty_ = true;
@@ -354,7 +365,7 @@ Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
 }
 
 void PhysicsWorld::SyncCollider(Collider* c, bool forStep) {
-  Transform* t = c->transform();
+  Transform* t = c->transform_;
   unsigned long long v = t->poseVersion();
   bool moved = v != c->syncedPose_;
   int layer = forStep ? SafeLayer(c->gameObject()->layer()) : c->layer_;
@@ -527,8 +538,9 @@ void PhysicsWorld::OnPhysicsStep() {
   PrepareStep(dt);
   world_->stepSimulation(dt, 0, dt);
   WriteBack();
+  // Moved proxies meet the broadphase trees as their boxes are updated, so the pair cache already
+  // holds every pair the new poses can make; stale pairs fail the exact test.
   Sync(false);
-  world_->computeOverlappingPairs();
   reporter_.triggers().Begin();
   CollectTriggers();
   reporter_.collisions().Begin();
@@ -574,6 +586,7 @@ void PhysicsWorld::WriteBack() {
     Transform* t = rb->transform();
     t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     rb->syncedPose_ = t->poseVersion();
+    world_->updateSingleAabb(body);
   }
 }
 

@@ -15,6 +15,8 @@
 // with the exact shapes. The broadphase keeps only pairs that can matter: not within one body, a
 // body on at least one side, a dynamic body for solid pairs, and layers that collide by the
 // project's matrix (per collider inside compounds too).
+// A sync is skipped outright when no transform moved and nothing changed since the last one
+// (see PoseEpoch); otherwise it compares each collider's and body's pose version with its own.
 // Data: the registered colliders and bodies (each keeps the pose version, layer and shape it was
 // synced with), a map from object to its body, the layer matrix as last seen, and the Bullet world.
 #include <array>
@@ -26,6 +28,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/MathTypes.h"
 #include "engine/physics/ContactReporter.h"
+#include "engine/physics/PoseEpoch.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldShape.h"
 
@@ -62,6 +65,8 @@ class PhysicsWorld : public EngineSystem {
   void Remove(Rigidbody* rb);
   // Re-enters a body whose kind (kinematic or dynamic) changed.
   void Rebuild(Rigidbody* rb);
+  // A collider's settings changed: the next sync looks at every collider.
+  void NoteChange() { structureDirty_ = true; }
 
   // Brings the simulation up to date with transforms and settings changed by code.
   void SyncTransforms();
@@ -121,6 +126,8 @@ class PhysicsWorld : public EngineSystem {
   bool queriesHitTriggers_ = true;
   unsigned nextRegistration_ = 1;
   bool attachmentsDirty_ = false;
+  bool structureDirty_ = true;
+  PoseEpoch poseEpoch_;
   std::array<uint32_t, 32> layerMatrix_{};
 
   std::vector<Collider*> colliders_;

@@ -236,7 +236,8 @@ Json SceneFile::Write(const GameObject* root) {
   ctx.idOf = [&ids](const Object* o) -> std::string {
     auto it = ids.find(o);
     if (it != ids.end()) return it->second;
-    if (auto* asset = dynamic_cast<const DataAsset*>(o)) return "asset:" + asset->path();
+    // Assets made in code have no path: refer to them as live objects.
+    if (auto* asset = dynamic_cast<const DataAsset*>(o); asset && !asset->path().empty()) return "asset:" + asset->path();
     return "#" + std::to_string(o->GetInstanceID());
   };
   return WriteObject(root, ids, ctx);

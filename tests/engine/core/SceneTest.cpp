@@ -230,3 +230,29 @@ TEST_F(Scenes, SceneEventListsCallBoundMethodsThenCodeListeners) {
 }
 
 }  // namespace
+
+namespace {
+
+class Holder : public engine::MonoBehaviour {
+ public:
+  engine::Ref<LevelAsset> level;
+  static void Bind(engine::ClassBinder<Holder>& b) { b.Field("level", &Holder::level); }
+};
+
+class AssetCopies : public testing_support::SimWorld {};
+
+TEST_F(AssetCopies, ACopyKeepsADataAssetMadeInCode) {
+  engine::TypeRegistry::Register<LevelAsset>("LevelAsset");
+  engine::TypeRegistry::Register<Holder>("Holder");
+  LevelAsset made;  // not loaded from a file: no path
+  made.title = "runtime";
+  engine::Engine::Current().RegisterObject(&made);
+  auto* h = Create("H")->AddComponent<Holder>();
+  h->level = &made;
+  GameObject* copy = engine::Instantiate(h->gameObject());
+  EXPECT_EQ(copy->GetComponent<Holder>()->level.Get(), &made);
+  EXPECT_EQ(Errors(), 0);
+  engine::Engine::Current().UnregisterObject(&made);
+}
+
+}  // namespace

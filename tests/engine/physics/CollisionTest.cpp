@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Math.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/ProjectSettings.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -73,6 +74,18 @@ TEST_F(Collisions, IgnoredLayersPassThroughEachOther) {
   RunFor(1.0);
   EXPECT_LT(ball->transform()->position().y, -1.f);
   EXPECT_TRUE(Lines("Collision").empty());
+}
+
+TEST_F(Collisions, IgnoringTheLayersAtRunTimeLetsARestingBallDrop) {
+  ASSERT_TRUE(RunUntil([&] { return Landed(); }, 3));
+  ball->gameObject()->SetLayer(8);
+  Steps(5);
+  EXPECT_GT(ball->transform()->position().y, 0.4f);
+  Physics::IgnoreLayerCollision(8, 0);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 8));
+  RunFor(1.0);
+  EXPECT_LT(ball->transform()->position().y, -1.f);
+  EXPECT_EQ(Lines("CollisionExit"), (Strings{"ground.CollisionExit(Ball)", "ball.CollisionExit(Ground)"}));
 }
 
 TEST_F(Collisions, AKinematicBodyMeetingAStaticOneSendsNothing) {

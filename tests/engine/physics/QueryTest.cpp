@@ -283,6 +283,19 @@ TEST_F(Queries, SkipSwitchedOffCollidersAndSeeMovesAtOnce) {
   EXPECT_NEAR(hit.distance, 5.5f, 1e-4f);
 }
 
+TEST_F(Queries, ChangedSettingsAreSeenByTheNextQuery) {
+  auto* box = Box("Box", {0, 0, 5}, {1, 1, 1});
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({2, 0, 0}, {0, 0, 1}, hit, 10));
+  box->SetSize({6, 1, 1});
+  ASSERT_TRUE(Physics::Raycast({2, 0, 0}, {0, 0, 1}, hit, 10));
+  box->SetIsTrigger(true);
+  EXPECT_FALSE(Physics::Raycast({2, 0, 0}, {0, 0, 1}, hit, 10, Physics::DefaultRaycastLayers,
+                                QueryTriggerInteraction::Ignore));
+  box->SetCenter({0, 0, -10});
+  EXPECT_FALSE(Physics::Raycast({2, 0, 0}, {0, 0, 1}, hit, 10));
+}
+
 TEST_F(Queries, AHitOnABodysPartNamesTheBody) {
   GameObject* cart = At("Cart", {0, 0, 5});
   auto* rb = cart->AddComponent<Rigidbody>();

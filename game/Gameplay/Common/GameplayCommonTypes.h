@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers the saved-record and sound classes of Gameplay/Common and their statics resets.
+void RegisterGameplayCommonTypes();
+}  // namespace game
