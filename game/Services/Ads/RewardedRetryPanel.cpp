@@ -1,8 +1,15 @@
 #include "game/Services/Ads/RewardedRetryPanel.h"
 
+#include "game/Gameplay/Common/AudioManager.h"
 #include "game/Services/Ads/AdManager.h"
 
 namespace game {
+
+namespace {
+void PlayClick() {
+  if (AudioManager::Instance) AudioManager::Instance->PlaySound("UI_Click_1", AudioSourceType::Sound, false, 1, 1);
+}
+}  // namespace
 
 void RewardedRetryPanel::Bind(engine::ClassBinder<RewardedRetryPanel>& b) {
   b.Base<UIBaseState>()
@@ -35,6 +42,7 @@ void RewardedRetryPanel::Hide() {
 }
 
 void RewardedRetryPanel::OnClickRetry() {
+  PlayClick();
   if (AdManager* manager = AdManager::instance.Get()) {
     // A copy: the request stores the reward again.
     std::function<void()> reward = manager->rewardCallBack;
@@ -43,6 +51,9 @@ void RewardedRetryPanel::OnClickRetry() {
   Hide();
 }
 
-void RewardedRetryPanel::OnClickCancel() { Hide(); }
+void RewardedRetryPanel::OnClickCancel() {
+  PlayClick();
+  Hide();
+}
 
 }  // namespace game

@@ -1,8 +1,15 @@
 #include "game/Services/Ads/WelcomeBackPanel.h"
 
+#include "game/Gameplay/Common/AudioManager.h"
 #include "game/Services/Ads/AdManager.h"
 
 namespace game {
+
+namespace {
+void PlayClick() {
+  if (AudioManager::Instance) AudioManager::Instance->PlaySound("UI_Click_1", AudioSourceType::Sound, false, 1, 1);
+}
+}  // namespace
 
 void WelcomeBackPanel::Bind(engine::ClassBinder<WelcomeBackPanel>& b) {
   b.Base<UIBaseState>()
@@ -30,6 +37,7 @@ void WelcomeBackPanel::Show() {
 }
 
 void WelcomeBackPanel::OnClickContinue() {
+  PlayClick();
   if (bg) bg->SetActive(false);
   isActive_ = false;
   if (AdManager::instance) AdManager::instance->ShowInterstitialAd(InterstitialPlacement::Welcome_Back_Resume);
