@@ -7,6 +7,8 @@
 #include "engine/device/RemoteConfigService.h"
 #include "engine/reflect/JsonRecord.h"
 #include "game/Services/Ads/AdManager.h"
+#include "game/Services/ForcedUpdate/ForceUpdate.h"
+#include "game/Services/InternetCheck/NoInternetPanel.h"
 
 namespace game {
 
@@ -19,6 +21,7 @@ bool RemoteConfig::IsSeason2Unlocked = false;
 void RemoteConfig::Bind(engine::ClassBinder<RemoteConfig>& b) {
   b.Field("DebugConsole", &RemoteConfig::DebugConsole)
       .Field("config", &RemoteConfig::config)
+      .Field("forceUpdate", &RemoteConfig::forceUpdate)
       .Method("VerifyFetchingValues", &RemoteConfig::VerifyFetchingValues);
 }
 
@@ -26,6 +29,15 @@ void RemoteConfig::Start() {
   if (!Instance) Instance = this;
   StartCoroutine(StartRoutine());
 }
+
+void RemoteConfig::OnEnable() {
+  engine::Ref<RemoteConfig> self(this);
+  retryHandle_ = NoInternetPanel::OnClickInterentRetryBtn.Subscribe([self] {
+    if (self) self->VerifyFetchingValues();
+  });
+}
+
+void RemoteConfig::OnDisable() { NoInternetPanel::OnClickInterentRetryBtn.Unsubscribe(retryHandle_); }
 
 engine::Routine RemoteConfig::StartRoutine() {
   co_await engine::NextFrame();
@@ -114,6 +126,7 @@ engine::Routine RemoteConfig::ApplyConfigAsync(std::string adsJson, std::string 
   Log::Info("Remote Flags  = {0}", RemoteFlags ? "RemoteConfigData" : "");
   levelsABConfig = levels.value_or(ABTestData{});
   ShowDebugConsole();
+  if (forceUpdate) forceUpdate->CheckForUpdate(RemoteFlags);
   if (!ads || !ads->IsComplete()) {
     Log::Error("Ad settings missing or incomplete (monetization, adsEnablingControl, ads): ads not started");
     co_return;

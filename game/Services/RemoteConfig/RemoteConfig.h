@@ -31,6 +31,8 @@ class ServiceOperation;
 
 namespace game {
 
+class ForceUpdate;
+
 class RemoteConfig : public engine::MonoBehaviour {
  public:
   static constexpr const char* kAdsKey = "Ads_Handler_13_Jan_2025";
@@ -40,6 +42,7 @@ class RemoteConfig : public engine::MonoBehaviour {
 
   engine::Ref<engine::GameObject> DebugConsole;
   engine::Ref<BuildConfig> config;
+  engine::Ref<ForceUpdate> forceUpdate;  // the forced-update check of the same scene
   bool FirebaseInitialized = false;
   bool ValuesFetched = false;
   engine::Coroutine internetCheckRoutine;
@@ -53,6 +56,9 @@ class RemoteConfig : public engine::MonoBehaviour {
   bool IsDebugBuild() const { return config && config->DebugBuild; }
 
   void Start() override;
+  // The no-internet panel's retry reaches VerifyFetchingValues while this is enabled.
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Step 2: start the service, then fetch.
   void InitializeFirebase();
@@ -73,6 +79,7 @@ class RemoteConfig : public engine::MonoBehaviour {
   void OnFetched(const std::shared_ptr<engine::ServiceOperation>& fetch);
   void OnActivated();
   void ShowDebugConsole();
+  int retryHandle_ = 0;
 };
 
 }  // namespace game

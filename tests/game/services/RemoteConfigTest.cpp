@@ -6,6 +6,8 @@
 
 #include "engine/device/Analytics.h"
 #include "engine/device/RemoteConfigService.h"
+#include "game/Services/ForcedUpdate/ForceUpdate.h"
+#include "game/Services/InternetCheck/NoInternetPanel.h"
 #include "game/Services/RemoteConfig/RemoteConfig.h"
 #include "tests/game/services/AdsWorld.h"
 
@@ -33,9 +35,14 @@ class RemoteConfigTest : public AdsWorld {
   RemoteConfig* AddRemoteConfig(const std::string& name = "InitScreen") {
     engine::GameObject* go = Create(name);
     console = Create("DebugConsole", go->transform());
+    updatePanel = Create("UpdatePanel", go->transform());
+    updatePanel->SetActive(false);
+    update = go->AddComponent<game::ForceUpdate>();
+    update->UpdatePanel = updatePanel;
     auto* remote = go->AddComponent<RemoteConfig>();
     remote->config = build.get();
     remote->DebugConsole = console;
+    remote->forceUpdate = update;
     return remote;
   }
 
@@ -53,9 +60,12 @@ class RemoteConfigTest : public AdsWorld {
 
   std::unique_ptr<game::BuildConfig> build;
   engine::GameObject* console = nullptr;
+  engine::GameObject* updatePanel = nullptr;
+  game::ForceUpdate* update = nullptr;
 };
 
 TEST_F(RemoteConfigTest, SuccessAppliesTheThreeValues) {
+  engine::Device::profile().bridge.versionCode = 45;  // up to date: equal codes never ask
   RemoteConfig* remote = AddRemoteConfig();
   Step();
   EXPECT_EQ(RemoteConfig::Instance.Get(), remote);
@@ -78,6 +88,8 @@ TEST_F(RemoteConfigTest, SuccessAppliesTheThreeValues) {
   EXPECT_EQ(remote->levelsABConfig.chapters[0].levels[1].levelNumber, 1);
   EXPECT_EQ(remote->levelsABConfig.chapters[0].levels[1].currentVariant, 3);
 
+  EXPECT_TRUE(Logged("Hard Update Code: 40"));  // the update check ran with the applied codes
+  EXPECT_EQ(update->updateType, game::ForceUpdateType::none);
   ASSERT_TRUE(manager->adsConfigData.has_value());
   EXPECT_TRUE(manager->adsConfigData->monetization->ads->interstitialAds.inGameAd);
   EXPECT_FLOAT_EQ(manager->adsConfigData->monetization->ads->interstitialAds.inGameAdTimer, 30.5f);
@@ -141,13 +153,18 @@ TEST_F(RemoteConfigTest, FailedFetchAppliesNothingAndWaitsForTheRetry) {
   EXPECT_EQ(engine::Log::Count("Fetching data..."), 1);  // no automatic retry
 
   engine::Device::profile().remoteConfig.fetchFails = false;
-  remote->VerifyFetchingValues();
+  remote->SetEnabled(false);
+  game::NoInternetPanel::OnClickInterentRetryBtn.Raise();  // disabled: not listening
+  RunFor(2);
+  EXPECT_EQ(engine::Log::Count("Fetching data..."), 1);
+  remote->SetEnabled(true);
+  game::NoInternetPanel::OnClickInterentRetryBtn.Raise();
   EXPECT_EQ(engine::Log::Count("Fetching data..."), 1);  // the retry waits one frame
   ASSERT_TRUE(RunUntilApplied(remote));
   EXPECT_EQ(engine::Log::Count("Fetching data..."), 2);
   EXPECT_TRUE(LoggedPart("Fetch (cache expiration 0 s)"));
 
-  remote->VerifyFetchingValues();  // applied: nothing more to do
+  game::NoInternetPanel::OnClickInterentRetryBtn.Raise();  // applied: nothing more to do
   RunFor(2);
   EXPECT_EQ(engine::Log::Count("Fetching data..."), 2);
 }
@@ -176,6 +193,7 @@ TEST_P(MalformedValueTest, NothingOfTheThreeValuesIsApplied) {
   RunFor(5);
   EXPECT_TRUE(LoggedPart("JSON Parsing Error: "));
   ExpectNothingApplied(remote);
+  EXPECT_FALSE(updatePanel->activeSelf());
   RunFor(3);
   EXPECT_TRUE(manager->rewardedAdDataList.empty());
 }
@@ -207,8 +225,16 @@ TEST_F(RemoteConfigTest, IncompleteAdSettingsKeepTheUpdateCodes) {
   RunFor(5);
   EXPECT_FALSE(remote->ValuesFetched);
   ASSERT_TRUE(remote->RemoteFlags && remote->RemoteFlags->playstore_update_config);
+  EXPECT_EQ(update->updateType, game::ForceUpdateType::hard);  // checked before the ads fail
   EXPECT_FALSE(manager->adsConfigData.has_value());
   EXPECT_TRUE(LoggedPart("Ad settings missing or incomplete"));
+}
+
+TEST_F(RemoteConfigTest, SoftUpdateForAnAppBetweenTheCodes) {
+  engine::Device::profile().bridge.versionCode = 42;
+  RemoteConfig* remote = AddRemoteConfig();
+  ASSERT_TRUE(RunUntilApplied(remote));
+  EXPECT_EQ(update->updateType, game::ForceUpdateType::soft);
 }
 
 TEST_F(RemoteConfigTest, AbsentKeysReadAsEmptyRecords) {
