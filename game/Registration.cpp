@@ -14,6 +14,8 @@
 #include "engine/ui/UiTypes.h"
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
+#include "game/Services/ServiceChecksTypes.h"
+#include "game/Services/ServicesTypes.h"
 
 namespace game {
 
@@ -32,6 +34,8 @@ void RegisterAllTypes() {
   engine::RegisterUiTypes();
   RegisterGameplayUITypes();
   RegisterGameplayCommonTypes();
+  RegisterServicesTypes();
+  RegisterServiceChecksTypes();
 }
 
 }  // namespace game
