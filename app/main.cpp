@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     return cli.exit(e) == 0 ? 0 : 2;
   }
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir().string();
+  o.console = std::getenv("TWOFOLD_QUIET") == nullptr;
   o.savedLevelKey = "data";
   o.savedLevelField = "totalUnlockLevel";
   o.registerTypes = [] { game::RegisterAllTypes(); };

@@ -1,10 +1,12 @@
 #include "engine/device/Device.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Content.h"
 
 namespace engine {
 
@@ -24,7 +26,14 @@ void Device::Use(DeviceProfile profile) {
   if (old.application.focused != d.profile_.application.focused) e.SendApplicationFocus(d.profile_.application.focused);
 }
 
-void Device::Load(const std::string& path) { Use(DeviceProfile::LoadFile(path)); }
+void Device::Load(const std::string& pathOrName) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(pathOrName, ec)) {
+    Use(DeviceProfile::LoadFile(pathOrName));
+    return;
+  }
+  Use(DeviceProfile::LoadFile(Content::PathOf("devices/" + pathOrName + ".json").string()));
+}
 
 void Device::Change(const Json& patch, const std::string& source) { Get().ApplyNow(patch, source); }
 

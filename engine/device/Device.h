@@ -27,8 +27,9 @@ class Device : public EngineSystem {
   static DeviceProfile& profile();
   // Replaces the profile and schedules its timeline (times count from the start of the run).
   static void Use(DeviceProfile profile);
-  // Loads a profile file (InputError on bad input) and uses it.
-  static void Load(const std::string& path);
+  // Loads a profile file, by path or by name under content/devices ("default"), and uses it.
+  // InputError on bad input.
+  static void Load(const std::string& pathOrName);
   // Applies a patch now (InputError on bad input, nothing changed then).
   static void Change(const Json& patch, const std::string& source = "change");
   // Applies a patch once the run reaches `atSeconds` of unscaled time.

@@ -104,6 +104,13 @@ TEST_F(DeviceClock, AProfileFileSchedulesItsTimelineFromTheStartOfTheRun) {
   EXPECT_EQ(Device::profile().bridge.availableMemoryMB, 90);
 }
 
+TEST_F(DeviceClock, AProfileIsLoadedByPathOrByName) {
+  Device::Load("default");
+  EXPECT_EQ(Device::profile().name, "healthy phone online");
+  EXPECT_FALSE(Device::profile().remoteConfig.values.empty());
+  EXPECT_THROW(Device::Load("no-such-phone"), engine::InputError);
+}
+
 TEST_F(DeviceClock, ABadChangeIsRefusedWholeAndChangesNothing) {
   EXPECT_THROW(Device::Change(Json::parse(R"({"network": {"reachability": "NotReachable"}, "ads": {"bogus": 1}})"), "test"),
                engine::InputError);
