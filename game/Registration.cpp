@@ -4,7 +4,6 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/character/CharacterTypes.h"
-#include "engine/character/NavMeshAgent.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/device/DeviceTypes.h"
 #include "engine/input/InputTypes.h"
@@ -23,7 +22,6 @@ void RegisterAllTypes() {
   engine::RegisterCoreTypes();
   engine::RegisterDeviceTypes();
   engine::RegisterAnimTypes();
-  engine::TypeRegistry::Register<engine::NavMeshAgent>("NavMeshAgent");  // engine_anim cannot reach engine_character
   engine::RegisterAudioTypes();
   engine::RegisterTweenTypes();
   engine::RegisterRenderTypes();
