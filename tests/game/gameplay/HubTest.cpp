@@ -166,6 +166,8 @@ TEST_F(Hub, SwitchesEndTheTutorialsSwitchStepsInTurn) {
 
 TEST_F(Hub, ADeadCharacterGetsTheDeathCutsceneAndTheLevelFailsOnce) {
   StartLevel();
+  int failures = 0;
+  ui->levelFailedPanel->ShowStateChanged.Subscribe([&](engine::Object*, bool on) { failures += on ? 1 : 0; });
   p1->SetCurrentHealth(0.f);
   engine::CharacterSystem::RaiseDamageApplied(p1->gameObject(), engine::Damage(100.f));
   EXPECT_TRUE(players->IsPlayerDead);
@@ -186,7 +188,10 @@ TEST_F(Hub, ADeadCharacterGetsTheDeathCutsceneAndTheLevelFailsOnce) {
   EXPECT_TRUE(ui->levelFailedPanel->Showing());
   EXPECT_FALSE(hud->enabled());
   EXPECT_TRUE(SoundPlayed("level_fail"));
-  RunFor(3.0);  // the second check added no failure of its own
+  ui->levelFailedPanel->Hide(false);
+  RunFor(3.0);  // the second check, 1 s later, added no failure of its own
+  EXPECT_FALSE(ui->levelFailedPanel->Showing());
+  EXPECT_EQ(failures, 1);
   EXPECT_EQ(ui->lastState.Get(), ui->player1_UIControl.Get());
   EXPECT_EQ(ui->lastStateName, GameplayUIEnum::Player1Control);
 }
