@@ -2,6 +2,7 @@
 
 #include "engine/character/CharacterSystem.h"
 #include "engine/device/Application.h"
+#include "engine/device/DesignAnalytics.h"
 #include "game/Gameplay/AppEventManager.h"
 #include "game/Gameplay/Utilities.h"
 #include "game/MainMenu/SeasonSelectionPanel.h"
@@ -260,6 +261,53 @@ TEST_F(Hub, CurrentPlayerBySelection) {
   EXPECT_EQ(players->CurrentPlayer(S::None), p1->transform());
   EXPECT_EQ(players->CurrentPlayerData(Create("Other")), nullptr);
   EXPECT_EQ(players->CurrentPlayerData(p2->gameObject()), &players->player2Data);
+}
+
+}  // namespace
+
+namespace {
+
+class HubControls : public gameplay_test::GameplayWorld {};
+
+TEST_F(HubControls, TheCameraButtonTogglesBothCharactersBetweenDefaultAnd360) {
+  StartLevel();
+  struct Case {
+    const char* from;
+    const char* to;
+  };
+  for (Case c : {Case{"Default", "Camera360"}, Case{"Camera360", "Default"}, Case{"LevelStart", "Default"}}) {
+    SCOPED_TRACE(c.from);
+    camera->ChangeState(c.from, false);
+    hub->OnClickCameraStateChange();
+    EXPECT_EQ(camera->currentStateName(), c.to);
+  }
+}
+
+TEST_F(HubControls, ClimbingGivesPlayer2ItsVerticalAxisAndHidesTheTunnelJump) {
+  auto* jump = Create("TunnelJump");
+  ui->tunnelUIPanel->JumpButton = jump;
+  auto* in = p2->GetComponent<engine::CharacterInput>();
+  game::Utilities::FreezCharacterMovement(p2->gameObject(), false);
+  hub->EnableClimbingState(true);
+  EXPECT_TRUE(in->horizontalInput().useInput && in->jumpInput().useInput && in->verticalInput().useInput);
+  EXPECT_FALSE(jump->activeSelf());
+  hub->EnableClimbingState(false);
+  EXPECT_TRUE(in->horizontalInput().useInput && in->jumpInput().useInput);
+  EXPECT_FALSE(in->verticalInput().useInput);
+  EXPECT_TRUE(jump->activeSelf());
+}
+
+TEST_F(HubControls, TheCagePushTakesPlayer1sJumpAndReportsTheObjective) {
+  StartLevel();
+  hub->FreezJumpWhilePush(false);
+  EXPECT_FALSE(p1->GetComponent<engine::CharacterInput>()->jumpInput().useInput);
+  EXPECT_TRUE(game::AppConstant::IsPlayerInAction);
+  EXPECT_TRUE(game::AppConstant::IsPlayerIntractWithObject);
+  EXPECT_EQ(engine::DesignAnalytics::Count("Start:Level_1:_Objective_1_PushCage"), 1);
+  EXPECT_TRUE(Logged("[Firebase] ui_interaction logged:  Interaction: Level_1_Objective_1_PushCage"));
+  hub->FreezJumpWhilePush(true);
+  EXPECT_TRUE(p1->GetComponent<engine::CharacterInput>()->jumpInput().useInput);
+  EXPECT_FALSE(game::AppConstant::IsPlayerInAction);
 }
 
 }  // namespace
