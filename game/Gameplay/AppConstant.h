@@ -46,7 +46,7 @@ class AppConstant {
   static constexpr const char* Camera360 = "Camera360";
   static constexpr const char* CameraLevelStart = "LevelStart";
   // Outbound links (configuration).
-  static constexpr const char* DiscordLink = "https://discord.gg/twofold";
+  static constexpr const char* CommunityChatLink = "https://chat.twofold.example/invite";
 
   static void Reset();
 };

@@ -234,7 +234,7 @@ void FiniteStateHandler::OnGameLevelFailed() {
   gameplayUIStateManager->SwitchLevelFailUI();
 }
 
-void FiniteStateHandler::OpenDiscordLink() { engine::Network::OpenURL(AppConstant::DiscordLink); }
+void FiniteStateHandler::OpenDiscordLink() { engine::Network::OpenURL(AppConstant::CommunityChatLink); }
 
 engine::Routine FiniteStateHandler::ControlEnable() {
   GamePlayPanel* panel = Panel();
@@ -252,7 +252,7 @@ void FiniteStateHandler::Bind(engine::ClassBinder<FiniteStateHandler>& b) {
       .Field("gameplayUIStateManager", &H::gameplayUIStateManager)
       .Field("gameplayLevelsHandler", &H::gameplayLevelsHandler)
       .Field("followCamera", &H::followCamera)
-      .Field("cinemachineBrain", &H::cinemachineBrain)
+      .Field("cameraBrain", &H::cameraBrain)
       .Field("followCameraObject", &H::followCameraObject)
       .Field("virtualCamera", &H::virtualCamera)
       .Field("ClimbingVirtualCamera", &H::ClimbingVirtualCamera)

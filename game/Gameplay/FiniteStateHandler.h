@@ -38,7 +38,7 @@ class FiniteStateHandler : public engine::MonoBehaviour {
   engine::Ref<GameplayUIStateManager> gameplayUIStateManager;
   engine::Ref<GameplayLevelsHandler> gameplayLevelsHandler;
   engine::Ref<engine::FollowCamera> followCamera;
-  engine::Ref<engine::CameraBrain> cinemachineBrain;
+  engine::Ref<engine::CameraBrain> cameraBrain;
   engine::Ref<engine::GameObject> followCameraObject;
   engine::Ref<engine::VirtualCamera> virtualCamera;
   engine::Ref<engine::VirtualCamera> ClimbingVirtualCamera;
