@@ -311,3 +311,24 @@ TEST_F(HubControls, TheCagePushTakesPlayer1sJumpAndReportsTheObjective) {
 }
 
 }  // namespace
+
+namespace {
+
+class Toggles : public testing_support::SimWorld {};
+
+TEST_F(Toggles, ASwitchRestoresExactlyTheComponentsItSwitchedOff) {
+  auto* go = Create("Character");
+  auto* toggles = go->AddComponent<game::ToggleScripts>();
+  auto* on = go->AddComponent<engine::CharacterInput>();
+  auto* off = go->AddComponent<engine::FollowCamera>();
+  off->SetEnabled(false);
+  toggles->scriptsToToggle = {on, off, nullptr};
+  toggles->DisableAllScripts();
+  EXPECT_FALSE(on->enabled());
+  toggles->EnableAllScripts();
+  EXPECT_TRUE(on->enabled());
+  EXPECT_FALSE(off->enabled());  // it was off before the switch
+  EXPECT_TRUE(Logged("Previously enabled scripts have been re-enabled."));
+}
+
+}  // namespace
