@@ -12,6 +12,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
+#include "game/Gameplay/GameplayTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
@@ -32,6 +33,7 @@ void RegisterAllTypes() {
   engine::RegisterUiTypes();
   RegisterGameplayUITypes();
   RegisterGameplayCommonTypes();
+  RegisterGameplayTypes();
   RegisterServicesTypes();
   RegisterServiceChecksTypes();
 }
