@@ -14,6 +14,8 @@
 #include "engine/ui/UiTypes.h"
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
+#include "game/Gameplay/Triggers/TriggerTypes.h"
+#include "game/Gameplay/Utilities/UtilitiesTypes.h"
 
 namespace game {
 
@@ -32,6 +34,8 @@ void RegisterAllTypes() {
   engine::RegisterUiTypes();
   RegisterGameplayUITypes();
   RegisterGameplayCommonTypes();
+  RegisterUtilitiesTypes();
+  RegisterTriggerTypes();
 }
 
 }  // namespace game

@@ -1,0 +1,231 @@
+#include "game/Gameplay/Utilities/Utilities.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/FullBodyBipedIK.h"
+#include "engine/character/CharacterController.h"
+#include "engine/character/CharacterInput.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/RotationTween.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+
+namespace game {
+
+float Utilities::_lastInputTime = 0.f;
+
+namespace {
+
+using engine::FullBodyBipedIK;
+using IKRef = engine::Ref<FullBodyBipedIK>;
+
+// One weight of the solver, read and written through the solver's handle so that a tween on a
+// destroyed character writes nothing.
+using WeightOf = float& (*)(FullBodyBipedIK&);
+
+engine::Tween TweenWeight(const IKRef& ik, WeightOf weight, float from, float to, float seconds) {
+  if (from >= 0.f && ik) weight(*ik) = from;
+  return engine::Tween::To<float>(
+             [ik, weight] { return ik ? weight(*ik) : 0.f; },
+             [ik, weight](float v) {
+               if (ik) weight(*ik) = v;
+             },
+             to, seconds)
+      .SetTarget(ik.Get());
+}
+
+float& LeftRot(FullBodyBipedIK& ik) { return ik.leftHandEffector().rotationWeight; }
+float& LeftPos(FullBodyBipedIK& ik) { return ik.leftHandEffector().positionWeight; }
+float& LeftBend(FullBodyBipedIK& ik) { return ik.leftArmBendGoal().weight; }
+float& RightRot(FullBodyBipedIK& ik) { return ik.rightHandEffector().rotationWeight; }
+float& RightPos(FullBodyBipedIK& ik) { return ik.rightHandEffector().positionWeight; }
+float& RightBend(FullBodyBipedIK& ik) { return ik.rightArmBendGoal().weight; }
+
+constexpr float kFromCurrent = -1.f;
+
+void FireTrigger(engine::Animator* animator, bool playAnimation) {
+  if (animator) animator->SetTrigger(playAnimation ? "play" : "stop");
+}
+
+}  // namespace
+
+void Utilities::SetupIK(FullBodyBipedIK* playerIK, engine::Transform* leftIK, engine::Transform* leftElbow,
+                        engine::Transform* rightIK, engine::Transform* rightElbow, float rotationWeight,
+                        float positionWeight, float bendGoalWeight) {
+  if (!playerIK) return;
+  IKRef ik(playerIK);
+  playerIK->SetEnabled(true);
+  playerIK->leftHandEffector().target.Reset(leftIK);
+  playerIK->leftArmBendGoal().bendGoal.Reset(leftElbow);
+  TweenWeight(ik, LeftRot, 0.f, rotationWeight, kSetupIKSeconds);
+  TweenWeight(ik, LeftPos, 0.f, positionWeight, kSetupIKSeconds);
+  TweenWeight(ik, LeftBend, 0.f, bendGoalWeight, kSetupIKSeconds);
+  playerIK->rightHandEffector().target.Reset(rightIK);
+  playerIK->rightArmBendGoal().bendGoal.Reset(rightElbow);
+  TweenWeight(ik, RightRot, 0.f, rotationWeight, kSetupIKSeconds);
+  TweenWeight(ik, RightPos, 0.f, positionWeight, kSetupIKSeconds);
+  TweenWeight(ik, RightBend, 0.f, bendGoalWeight, kSetupIKSeconds);
+}
+
+void Utilities::ResetIK(FullBodyBipedIK* playerIK) {
+  if (!playerIK) return;
+  IKRef ik(playerIK);
+  playerIK->leftHandEffector().target.Reset();
+  playerIK->leftArmBendGoal().bendGoal.Reset();
+  TweenWeight(ik, LeftRot, kFromCurrent, 0.f, kResetIKSeconds);
+  TweenWeight(ik, LeftPos, kFromCurrent, 0.f, kResetIKSeconds);
+  TweenWeight(ik, LeftBend, kFromCurrent, 0.f, kResetIKSeconds);
+  playerIK->rightHandEffector().target.Reset();
+  playerIK->rightArmBendGoal().bendGoal.Reset();
+  TweenWeight(ik, RightRot, kFromCurrent, 0.f, kResetIKSeconds);
+  TweenWeight(ik, RightPos, kFromCurrent, 0.f, kResetIKSeconds);
+  TweenWeight(ik, RightBend, kFromCurrent, 0.f, kResetIKSeconds).OnComplete([ik] {
+    if (ik) ik->SetEnabled(false);
+  });
+}
+
+void Utilities::PlayRightHandIKAnimation(engine::Transform* hand, engine::Transform* elbow, FullBodyBipedIK* playerIK,
+                                         bool enableIK, float min, float max) {
+  if (!playerIK) return;
+  playerIK->SetEnabled(enableIK);
+  if (!enableIK) return;
+  IKRef ik(playerIK);
+  if (hand) playerIK->rightHandEffector().target.Reset(hand);
+  if (elbow) playerIK->rightArmBendGoal().bendGoal.Reset(elbow);
+  TweenWeight(ik, RightRot, min, max, kSetupIKSeconds);
+  TweenWeight(ik, RightPos, min, max, kSetupIKSeconds);
+  TweenWeight(ik, RightBend, min, max, kSetupIKSeconds);
+  playerIK->leftArmBendGoal().weight = 0.f;
+  playerIK->leftHandEffector().positionWeight = 0.f;
+  playerIK->leftHandEffector().rotationWeight = 0.f;
+}
+
+void Utilities::FreezCharacterMovement(engine::GameObject* character, bool isFreez) {
+  if (!character) return;
+  if (auto* input = character->GetComponent<engine::CharacterInput>()) {
+    input->horizontalInput().useInput = isFreez;
+    input->verticalInput().useInput = isFreez;
+    input->jumpInput().useInput = isFreez;
+  }
+  // The ladder's vertical, enter and exit inputs belong to a ladder action the platform does not
+  // have yet; nothing to lock there.
+}
+
+void Utilities::FreezInput(engine::GameObject* character) {
+  if (!character) return;
+  auto* controller = character->GetComponent<engine::CharacterController>();
+  if (!controller) return;
+  FreezCharacterMovement(character, false);
+  controller->SetIsGrounded(true);
+  if (auto* animator = controller->animator()) {
+    animator->SetBool("IsGrounded", true);
+    animator->SetFloat("InputMagnitude", 0.f);
+  }
+  controller->UpdateMotor();
+}
+
+void Utilities::MoveAndRotate(engine::Transform* obj, engine::Transform* playerTransformPosition, float duration) {
+  if (!obj || !playerTransformPosition) return;
+  engine::TransformTweens::LocalRotate(obj, playerTransformPosition->eulerAngles(), duration, engine::RotateMode::Fast);
+  engine::TransformTweens::LocalMove(obj, playerTransformPosition->position(), duration);
+}
+
+void Utilities::ButtonAbility(engine::Button* _button, bool _isEnable) {
+  if (_button) _button->SetInteractable(_isEnable);
+}
+
+void Utilities::SetEmissionColor(const std::vector<engine::Renderer*>& renderers, const engine::Color& color,
+                                 float intensity, bool playAnimation) {
+  for (auto* renderer : renderers) {
+    if (!renderer) continue;
+    if (auto* material = renderer->material()) {
+      material->SetColor("_EmissionColor", color * intensity);
+      material->EnableKeyword("_EMISSION");
+    }
+    FireTrigger(renderer->GetComponent<engine::Animator>(), playAnimation);
+  }
+}
+
+void Utilities::SetBaseColor(const std::vector<engine::Renderer*>& renderers, const engine::Color& color,
+                             engine::Animator* animator, bool playAnimation) {
+  for (auto* renderer : renderers) {
+    if (!renderer) continue;
+    if (auto* material = renderer->material()) {
+      material->SetColor("_BaseColor", color);
+      material->SetColor("_Color", color);
+    }
+  }
+  for (auto* renderer : renderers) {
+    if (renderer) FireTrigger(animator, playAnimation);
+  }
+}
+
+bool Utilities::IsRotationExceedingLimitWithInput(float currentRotation, float rotationAmount, float minAngle,
+                                                  float maxAngle, float inputDirection) {
+  if (inputDirection > 0.f) return currentRotation >= maxAngle || currentRotation + rotationAmount > maxAngle;
+  if (inputDirection < 0.f) return currentRotation <= minAngle || currentRotation + rotationAmount < minAngle;
+  return false;
+}
+
+bool Utilities::IsRotationExceedingLimit(float currentRotation, float rotationAmount, float minAngle, float maxAngle) {
+  float next = currentRotation + rotationAmount;
+  return next > maxAngle || next < minAngle;
+}
+
+engine::Vector3 Utilities::GetRotationalDirection(float yRot) {
+  int k = engine::Mathf::RoundToInt(yRot / 90.f);
+  switch (k % 4) {  // C++ keeps the sign of k, as the rule wants
+    case 1: return {1.f, 0.f, 0.f};
+    case 2: return {0.f, 0.f, -1.f};
+    case 3: return {-1.f, 0.f, 0.f};
+    default: return {0.f, 0.f, 1.f};
+  }
+}
+
+float Utilities::GetAxisAngle(const engine::Vector3& euler, RotationDirection direction) {
+  switch (direction) {
+    case RotationDirection::Back: return -euler.z;
+    case RotationDirection::Forward: return euler.z;
+    case RotationDirection::Left: return -euler.y;
+    case RotationDirection::Right: return euler.y;
+    case RotationDirection::Up: return euler.x;
+    case RotationDirection::Down: return -euler.x;
+  }
+  return 0.f;
+}
+
+engine::Vector3 Utilities::GetRotationVector(RotationDirection objectDirection) {
+  switch (objectDirection) {
+    case RotationDirection::Forward: return {0.f, 0.f, 1.f};
+    case RotationDirection::Back: return {0.f, 0.f, -1.f};
+    case RotationDirection::Left: return {-1.f, 0.f, 0.f};
+    case RotationDirection::Right: return {1.f, 0.f, 0.f};
+    case RotationDirection::Up: return {0.f, 1.f, 0.f};
+    case RotationDirection::Down: return {0.f, -1.f, 0.f};
+  }
+  return {0.f, 0.f, -1.f};
+}
+
+bool Utilities::CanProcessInput() {
+  float now = static_cast<float>(engine::Time::unscaledTime());
+  if (now - _lastInputTime > _cooldownDuration) {
+    _lastInputTime = now;
+    return true;
+  }
+  return false;
+}
+
+void Utilities::AddEvent(engine::EventTrigger* trigger, engine::PointerEventType eventType,
+                         std::function<void(const engine::PointerEventData&)> action) {
+  if (!trigger) return;
+  trigger->Add(eventType, std::move(action));
+}
+
+}  // namespace game
