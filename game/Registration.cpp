@@ -13,9 +13,12 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
+#include "game/Gameplay/GameplayTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
 #include "game/Gameplay/Triggers/TriggerTypes.h"
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
+#include "game/Services/ServiceChecksTypes.h"
+#include "game/Services/ServicesTypes.h"
 
 namespace game {
 
@@ -34,6 +37,9 @@ void RegisterAllTypes() {
   engine::RegisterUiTypes();
   RegisterGameplayUITypes();
   RegisterGameplayCommonTypes();
+  RegisterGameplayTypes();
+  RegisterServicesTypes();
+  RegisterServiceChecksTypes();
   RegisterUtilitiesTypes();
   RegisterTriggerTypes();
 }

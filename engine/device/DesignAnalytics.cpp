@@ -30,6 +30,17 @@ std::string DesignAnalytics::LoggedEvent::Key() const {
   return k;
 }
 
+void DesignAnalytics::RequestTrackingAuthorization(std::function<void(TrackingAuthorization)> done) {
+  Instance();
+  const auto& a = Device::profile().analytics;
+  TrackingAuthorization answer = a.trackingAuthorization;
+  Log::Info("[DesignAnalytics] Tracking authorization requested");
+  Device::Schedule(a.trackingDelay, [done = std::move(done), answer] {
+    Log::Info("[DesignAnalytics] Tracking authorization -> {}", engine::NameOf(answer));
+    if (done) done(answer);
+  });
+}
+
 void DesignAnalytics::Initialize() {
   DesignAnalytics& d = Instance();
   d.initialized_ = true;

@@ -1,11 +1,14 @@
 #pragma once
 // The second analytics service: progression events (start, complete, fail of a level with an
-// optional objective) and design events (a name, optionally a value). Recorded in order.
+// optional objective) and design events (a name, optionally a value). Recorded in order. On an
+// iPhone an app first asks the user's leave to track; the answer comes from the device profile.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/device/TrackingAuthorization.h"
 
 namespace engine {
 
@@ -26,6 +29,8 @@ class DesignAnalytics : public EngineSystem {
 
   int Order() const override;
 
+  // `done` gets the user's answer after the profile's delay (at the earliest in the next frame).
+  static void RequestTrackingAuthorization(std::function<void(TrackingAuthorization)> done);
   static void Initialize();
   static bool isInitialized();
   static void AddProgressionEvent(ProgressionStatus status, const std::string& level,

@@ -193,6 +193,8 @@ void DeviceProfile::ApplyUnchecked(const Json& patch, const std::string& where, 
     JsonFields f = top.Object("analytics");
     ReadDelay(f, "initDelay", analytics.initDelay);
     f.Read("initError", analytics.initError);
+    f.ReadName("trackingAuthorization", analytics.trackingAuthorization, TrackingAuthorizationNames());
+    ReadDelay(f, "trackingDelay", analytics.trackingDelay);
     f.Finish();
   }
   if (top.Has("remoteConfig")) {

@@ -14,6 +14,7 @@
 #include "engine/device/AssetPackStatus.h"
 #include "engine/device/JsonFields.h"
 #include "engine/device/NetworkReachability.h"
+#include "engine/device/TrackingAuthorization.h"
 
 namespace engine {
 
@@ -76,6 +77,9 @@ struct DeviceProfile {
   struct Analytics {
     double initDelay = 0.2;
     std::string initError;
+    // The user's answer to the tracking-authorization question of the second analytics service.
+    TrackingAuthorization trackingAuthorization = TrackingAuthorization::Authorized;
+    double trackingDelay = 0.3;
   };
   struct RemoteConfig {
     double fetchDelay = 0.5;

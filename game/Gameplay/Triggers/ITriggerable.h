@@ -3,14 +3,14 @@
 // player's trigger handler makes on it. Slot order matters to nothing in code, but is kept as
 // the objects declare it.
 #include "engine/core/GameObject.h"
+#include "game/Gameplay/Player/PlayerEnums.h"
 
 namespace game {
 
 // How an interactive object is set off.
 enum class TriggerAction { None = 0, AutoAction = 1, GetButtonDown = 2 };
 
-// Which character may set an interactive object off.
-enum class PlayerPerformTriggerAction { None = 0, Player_1 = 1, Player_2 = 2, Both = 3 };
+// Which character may set an interactive object off: `PlayerPerformTriggerAction` of the players.
 
 class ITriggerable {
  public:

@@ -1,6 +1,7 @@
 #pragma once
 // The enumerations shared by the movement and puzzle components. Values are saved in scenes by
 // number, so their order is fixed.
+#include "game/Gameplay/UI/GameplayUIEnum.h"  // JoytickIndex: which of the two on-screen joysticks
 
 namespace game {
 
@@ -13,7 +14,5 @@ enum class RotationMode { SameDirection = 0, ReverseDirection = 1 };
 enum class RotationAxis { X = 0, Y = 1, Z = 2 };
 enum class CheckMode { Row = 0, Column = 1, Both = 2 };
 enum class GemColorType { blue = 0, green = 1, yellow = 2 };
-// Which of the two on-screen joysticks.
-enum class JoytickIndex { player1Joystick = 0, player2Joystick = 1 };
 
 }  // namespace game

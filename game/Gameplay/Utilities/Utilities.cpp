@@ -8,7 +8,14 @@
 #include "engine/character/CharacterInput.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/character/NavMeshAgent.h"
+#include "engine/device/RemoteContent.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/RotationTween.h"
@@ -16,10 +23,17 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "game/Gameplay/AppConstant.h"
+#include "game/Gameplay/Common/AudioManager.h"
+#include "game/Gameplay/Common/JsonHandler.h"
+#include "game/Gameplay/Companions/NavmeshFollow.h"
+#include "game/Gameplay/FiniteStateHandler.h"
+#include "game/MainMenu/LevelSelectionManager.h"
 
 namespace game {
 
 float Utilities::_lastInputTime = 0.f;
+float Utilities::_cooldownDuration = 0.5f;
 
 namespace {
 
@@ -226,6 +240,131 @@ void Utilities::AddEvent(engine::EventTrigger* trigger, engine::PointerEventType
                          std::function<void(const engine::PointerEventData&)> action) {
   if (!trigger) return;
   trigger->Add(eventType, std::move(action));
+}
+
+void Utilities::SavePlayerState(PlayerData* _player, PlayerActionState _state, PlayerData::PlayerAction action,
+                                bool _isPlayerControlEnable, engine::GameObject* _virtualCamera) {
+  AppConstant::IsPlayerInAction = _state == PlayerActionState::Action;
+  AppConstant::IsPlayerControlEnable = _isPlayerControlEnable;
+  // Without a record both paths stop here; an interaction started for no record is a scene fault.
+  if (!_player) {
+    if (_state == PlayerActionState::Action) engine::Log::Warning("Utilities: SavePlayerState without a player record");
+    return;
+  }
+  if (_state == PlayerActionState::Action)
+    _player->virtualCamera = _virtualCamera;
+  else
+    _player->virtualCamera.Reset();
+  _player->currentAction = std::move(action);
+  _player->playerActionState = _state;
+}
+
+void Utilities::GetJoystickDirection(game::PlayerJoystick PlayerJoystick, JoytickIndex joytickIndex) {
+  auto hub = FiniteStateHandler::instance;
+  if (!hub || !hub->gameplayUIStateManager || !hub->gameplayUIStateManager->gameplayUIPanel) return;
+  hub->gameplayUIStateManager->gameplayUIPanel->OnEnablePlayerJoystickAxis(
+      PlayerJoystick == game::PlayerJoystick::Vertical, PlayerJoystick == game::PlayerJoystick::Horizontal,
+      joytickIndex);
+}
+
+void Utilities::SetActivePlayer(engine::GameObject* activePlayer, engine::GameObject* otherPlayer) {
+  auto json = JsonHandler::instance;
+  bool follow = !AppConstant::IsLevelCompletorButton && !(json && json->_gameData.IsTutorialComplete);
+  auto set = [](engine::GameObject* player, bool on) {
+    if (!player) return;
+    if (auto* f = player->GetComponent<NavmeshFollow>()) f->SetEnabled(on);
+    if (auto* agent = player->GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(on);
+  };
+  set(activePlayer, follow);
+  set(otherPlayer, false);
+}
+
+void Utilities::SetEnviormentGrayScale(float val, engine::ColorAdjustments*) {
+  auto hub = FiniteStateHandler::instance;
+  if (!hub || !hub->globalVolume) return;
+  engine::PostProcessProfile* profile = hub->globalVolume->profile();
+  if (!profile) return;
+  if (auto* adjustments = profile->TryGetColorAdjustments()) adjustments->saturation = val;
+}
+
+namespace {
+
+void PlayDoorClip(const engine::Ref<engine::Transform>& door, int id) {
+  if (!door) return;
+  if (auto* clip = door->GetComponent<engine::TweenClip>()) clip->PlayById(std::to_string(id));
+}
+
+// The shared start of both door shots: cutscene state, the delay, the door camera and the tweens.
+engine::Routine OpenDoorShot(engine::Ref<engine::Transform> camera, engine::Ref<engine::Transform> left,
+                             engine::Ref<engine::Transform> right, int leftId, int rightId, float delay) {
+  if (auto hub = FiniteStateHandler::instance) hub->OnClickCutscenePanelEnable();
+  co_await engine::WaitForSeconds(delay);
+  if (camera) camera->gameObject()->SetActive(true);
+  PlayDoorClip(left, leftId);
+  PlayDoorClip(right, rightId);
+}
+
+void PlayDoorSound(const char* clip, float volume) {
+  if (auto audio = AudioManager::Instance) audio->PlaySound(clip, AudioSourceType::Sound, false, volume, 1.f);
+}
+
+}  // namespace
+
+engine::Routine Utilities::LevelCompletorCutScene(engine::Ref<engine::Transform> cameraRendererDoorPosition,
+                                                  engine::Ref<engine::Transform>,
+                                                  engine::Ref<engine::Transform> LeftDoorObject,
+                                                  engine::Ref<engine::Transform> RightDoorObject, int leftDoorAnimId,
+                                                  int rightDoorAnimId, float cutSceneDelay, float animationDuration,
+                                                  std::function<void()> onComplete) {
+  co_await OpenDoorShot(cameraRendererDoorPosition, LeftDoorObject, RightDoorObject, leftDoorAnimId, rightDoorAnimId,
+                        cutSceneDelay);
+  co_await engine::WaitForSeconds(0.6f);
+  PlayDoorSound("Door Open Successfully", 1.f);
+  co_await engine::WaitForSeconds(animationDuration);
+  if (onComplete) onComplete();
+}
+
+engine::Routine Utilities::ShakeCameraWithCutScene(engine::Ref<engine::Transform> cameraRendererDoorPosition,
+                                                   engine::Ref<engine::Transform>,
+                                                   engine::Ref<engine::Transform> LeftDoorObject,
+                                                   engine::Ref<engine::Transform> RightDoorObject, int leftDoorAnimId,
+                                                   int rightDoorAnimId, float cutSceneDelay, float animationDuration,
+                                                   std::function<void()> onComplete) {
+  co_await OpenDoorShot(cameraRendererDoorPosition, LeftDoorObject, RightDoorObject, leftDoorAnimId, rightDoorAnimId,
+                        cutSceneDelay);
+  co_await engine::WaitForSeconds(0.02f);
+  PlayDoorSound("Door Not open Successfully", 0.5f);
+  co_await engine::WaitForSeconds(animationDuration);
+  auto hub = FiniteStateHandler::instance;
+  if (hub && hub->gameplayUIStateManager && hub->gameplayUIStateManager->fadeInOutPanel)
+    hub->gameplayUIStateManager->fadeInOutPanel->SetActive(true);
+  if (hub) hub->OnClickPlayerControlEnable();
+  if (cameraRendererDoorPosition) cameraRendererDoorPosition->gameObject()->SetActive(false);
+  if (onComplete) onComplete();
+}
+
+std::string Utilities::SeasonThreeLevelScene() { return "S03L" + std::to_string(LevelSelectionManager::currentLevelIndex); }
+
+engine::Routine Utilities::LoadScenesRoutine() {
+  co_await engine::WaitForSeconds(0.1f);
+  // Released with the scene's unload by the content service.
+  auto handle = engine::RemoteContent::LoadScene(SeasonThreeLevelScene(), engine::LoadSceneMode::Additive, true, 100);
+  std::weak_ptr<engine::SceneLoadOperation> weak = handle;  // the service keeps the handle alive
+  handle->Then([weak] {
+    if (auto loaded = weak.lock()) SetActiveScene(loaded);
+  });
+}
+
+void Utilities::SetActiveScene(const std::shared_ptr<engine::SceneLoadOperation>& handle) {
+  if (!handle || !handle->succeeded()) return;
+  if (auto* scene = engine::SceneManager::GetSceneByName(SeasonThreeLevelScene())) engine::SceneManager::SetActiveScene(scene);
+  auto hub = FiniteStateHandler::instance;
+  if (hub && hub->gameplayUIStateManager) hub->gameplayUIStateManager->FadeInOutEffect(0.5f, ImageFadeEffect::FadeOut);
+}
+
+void Utilities::Reset() {
+  _lastInputTime = 0.f;
+  _cooldownDuration = 0.5f;
 }
 
 }  // namespace game

@@ -1,9 +1,7 @@
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
 
-#include "engine/core/Statics.h"
 #include "engine/reflect/JsonCodec.h"
 #include "game/Gameplay/Utilities/GameplayEnums.h"
-#include "game/Gameplay/Utilities/Utilities.h"
 
 namespace game {
 
@@ -18,8 +16,7 @@ void RegisterUtilitiesTypes() {
   engine::EnumNames::Register<RotationAxis>({{"X", 0}, {"Y", 1}, {"Z", 2}});
   engine::EnumNames::Register<CheckMode>({{"Row", 0}, {"Column", 1}, {"Both", 2}});
   engine::EnumNames::Register<GemColorType>({{"blue", 0}, {"green", 1}, {"yellow", 2}});
-  engine::EnumNames::Register<JoytickIndex>({{"player1Joystick", 0}, {"player2Joystick", 1}});
-  engine::Statics::Register("Utilities", [] { Utilities::ResetStatics(); });
+  // The statics reset of Utilities is registered with the gameplay types.
 }
 
 }  // namespace game

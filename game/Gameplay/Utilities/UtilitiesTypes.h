@@ -1,5 +1,5 @@
 #pragma once
 namespace game {
-// Registers the shared enums of Gameplay/Utilities and the statics reset of `Utilities`.
+// Registers the shared enums of Gameplay/Utilities .
 void RegisterUtilitiesTypes();
 }  // namespace game
