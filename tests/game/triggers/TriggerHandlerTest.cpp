@@ -5,11 +5,14 @@
 #include <string>
 
 #include "engine/character/CharacterController.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/Gameplay/Triggers/CheckPointTriggerHandler.h"
 #include "game/Gameplay/Triggers/DisableObjectOnTrigger.h"
 #include "game/Gameplay/Triggers/ParticleEnableOnTriggerEnter.h"
 #include "game/Gameplay/Triggers/PuzzleIntroductionTrigger.h"
 #include "tests/game/triggers/TriggerFixture.h"
+#include "tests/support/PhysicsHelpers.h"
 
 namespace game {
 namespace {
@@ -254,6 +257,35 @@ TEST_F(TriggerHandlerTest, ParticleTriggerReactsOnlyToItsTag) {
   p->OnTriggerExit(tagged);
   EXPECT_EQ(enters, 1);
   EXPECT_EQ(exits, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The same handler driven by the physics: the player's body walks into a volume and out again.
+TEST_F(TriggerHandlerTest, ThePlayersBodyEnteringAndLeavingAVolumeDispatches) {
+  auto* body = p1->AddComponent<engine::Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetIsKinematic(true);
+  p1->AddComponent<engine::CapsuleCollider>();
+  auto* obj = MakeObject(W::Both, H::GetButtonDown);
+  obj->transform()->SetPosition({10.f, 0.f, 0.f});
+  testing_support::StepPhysics(engine(), 2);
+  ASSERT_FALSE(h1->currentTrigger);
+
+  testing_support::MoveInto(p1, VolumeOf(obj));
+  testing_support::StepPhysics(engine(), 2);
+  EXPECT_EQ(h1->currentTrigger.Get(), obj);
+  EXPECT_TRUE(ActionShown());
+
+  p1->transform()->SetPosition({-10.f, 0.f, 0.f});
+  testing_support::StepPhysics(engine(), 2);
+  EXPECT_FALSE(h1->currentTrigger);
+  EXPECT_EQ(obj->exitedBy.size(), 1u);
+  EXPECT_FALSE(ActionShown());
 }
 
 }  // namespace
