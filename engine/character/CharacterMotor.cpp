@@ -69,6 +69,7 @@ void CharacterMotor::SetLockMovement(bool on) {
   if (!on) return;
   pendingJump_ = 0.f;
   isJumping_ = false;
+  isGrounded_ = false;  // a held character is not on the ground; released, it finds it again
   if (Rigidbody* rb = body_.Get()) rb->SetVelocity({0.f, 0.f, 0.f});
 }
 

@@ -21,7 +21,8 @@
 //   ground, and moves towards moveDirection × airSpeed in the air while there is input. The
 //   character turns its yaw towards moveDirection at rotationSpeed degrees per second.
 // - A jump of height h leaves the ground at the speed that peaks at h with this stepping.
-// - lockMovement hands the body to an action: no grounding, gravity or movement, zero velocity.
+// - lockMovement hands the body to an action: no grounding, gravity or movement, zero velocity,
+//   and not grounded until a step after the release finds the ground.
 //   A dead character does not move by input. Switching the motor off stops the body.
 // - Animator (each frame, where the parameter exists): floats InputHorizontal, InputVertical
 //   (smoothed input), InputMagnitude, GroundDistance; bools IsGrounded, IsCrouching.

@@ -65,6 +65,13 @@ void AdMediation::SetHasUserConsent(bool consent) {
   Log::Info("[AdMediation] User consent: {}", consent ? "given" : "refused");
 }
 
+void AdMediation::ShowMediationDebugger() {
+  ++Instance().debuggerOpenings_;
+  Log::Info("[AdMediation] Mediation debugger shown");
+}
+
+int AdMediation::mediationDebuggerOpenings() { return Instance().debuggerOpenings_; }
+
 void AdMediation::Initialize() {
   AdMediation& a = Instance();
   if (a.initialized_ || a.initializing_) {

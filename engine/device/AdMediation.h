@@ -73,6 +73,9 @@ class AdMediation : public EngineSystem {
   int Order() const override;
 
   static void SetHasUserConsent(bool consent);
+  // The service's own debugging screen for its networks; here a log line, counted for tests.
+  static void ShowMediationDebugger();
+  static int mediationDebuggerOpenings();
   static void Initialize();
   static bool isInitialized();
   static Event<>& initialized();
@@ -121,6 +124,7 @@ class AdMediation : public EngineSystem {
   std::map<std::string, FullScreen>& Slots(AdFormat f) { return f == AdFormat::Interstitial ? interstitials_ : rewardeds_; }
 
   bool consent_ = false;
+  int debuggerOpenings_ = 0;
   bool initializing_ = false;
   bool initialized_ = false;
   Event<> initializedEvent_;

@@ -16,7 +16,6 @@ class Bounds {
   Vector3 max() const { return center_ + extents_; }
   void SetMinMax(const Vector3& min, const Vector3& max);
 
-  bool Contains(const Vector3& point) const;
   bool Intersects(const Bounds& other) const;
 
  private:

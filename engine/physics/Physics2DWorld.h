@@ -23,7 +23,6 @@ class Physics2DWorld : public EngineSystem {
 
   void Add(Collider2D* c);
   void Remove(Collider2D* c);
-  int triggerPairCount() const { return static_cast<int>(ledger_.size()); }
 
  private:
   struct NoData {};

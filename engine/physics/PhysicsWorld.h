@@ -86,11 +86,8 @@ class PhysicsWorld : public EngineSystem {
 
   // The underlying Bullet world (benchmarks compare its own queries with ours).
   btDiscreteDynamicsWorld* bulletWorld() { return world_.get(); }
-  int colliderCount() const { return static_cast<int>(colliders_.size()); }
-  int bodyCount() const { return static_cast<int>(bodies_.size()); }
-  // Trigger and collision pairs touching at the last step.
+  // Trigger pairs touching at the last step.
   int triggerPairCount() const { return static_cast<int>(reporter_.triggers().size()); }
-  int collisionPairCount() const { return static_cast<int>(reporter_.collisions().size()); }
 
  private:
   struct PairFilter;

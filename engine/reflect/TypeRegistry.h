@@ -78,20 +78,6 @@ class TypeRegistry {
 namespace engine {
 
 template <class T>
-TypeInfo& TypeRegistry::Register(const std::string& name) {
-  bool fresh = false;
-  TypeInfo& info = Slot(typeid(T), fresh);
-  if (fresh) {
-    info.type = typeid(T);
-    ClassBinder<T> binder(info);
-    if constexpr (requires(ClassBinder<T>& b) { T::Bind(b); }) T::Bind(binder);
-    binder.Finish();
-  }
-  Name(info, name);
-  return info;
-}
-
-template <class T>
 const TypeInfo& TypeRegistry::Of() {
   bool fresh = false;
   TypeInfo& info = Slot(typeid(T), fresh);
@@ -101,6 +87,13 @@ const TypeInfo& TypeRegistry::Of() {
     if constexpr (requires(ClassBinder<T>& b) { T::Bind(b); }) T::Bind(binder);
     binder.Finish();
   }
+  return info;
+}
+
+template <class T>
+TypeInfo& TypeRegistry::Register(const std::string& name) {
+  TypeInfo& info = const_cast<TypeInfo&>(Of<T>());
+  Name(info, name);
   return info;
 }
 

@@ -7,15 +7,19 @@
 // scale restored, object off). The time scale is remembered only on the way from closed to open:
 // opened again while open or closing (a quick retry), it keeps what the first opening found and
 // stops the pending fade, so a second opening can never save its own 0 and leave the game frozen.
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/ClassBinder.h"
+#include "game/Gameplay/UI/UIBaseState.h"
 #include "game/Services/Ads/AdPanelLook.h"
 
 namespace game {
 
-class AdLoadingPanel : public engine::MonoBehaviour {
+class AdLoadingPanel : public UIBaseState {
  public:
+  // The panel protocol stays reachable; these panels open and close through Show() and Hide().
+  using UIBaseState::Hide;
+  using UIBaseState::Show;
+
   static constexpr float kCloseSeconds = 0.5f;
 
   engine::Ref<engine::GameObject> panel;

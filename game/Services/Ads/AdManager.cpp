@@ -33,7 +33,8 @@ void AdManager::Bind(engine::ClassBinder<AdManager>& b) {
       .Field("splash", &AdManager::splash)
       .Field("IsSplashScreen", &AdManager::IsSplashScreen)
       .Field("levelPreferenceKey", &AdManager::levelPreferenceKey)
-      .Method("LoadPlayBtn", &AdManager::LoadPlayBtn);
+      .Method("LoadPlayBtn", &AdManager::LoadPlayBtn)
+      .Method("OpenMediationDebugger", &AdManager::OpenMediationDebugger);
 }
 
 // ---------------------------------------------------------------- life
@@ -239,6 +240,8 @@ void AdManager::LoadRewardedAd(game::RewardedPlacement placement, std::function<
   }
   record->maxRewarded->LoadOrShowAd();
 }
+
+void AdManager::OpenMediationDebugger() { engine::AdMediation::ShowMediationDebugger(); }
 
 // ---------------------------------------------------------------- banners
 

@@ -77,6 +77,8 @@ class AdManager : public engine::MonoBehaviour {
   void ShowBanner(BannerPlacement placement);
   void HideBanner(BannerPlacement placement);
   void DestroyBanner(BannerPlacement placement);
+  // No component calls it.
+  void OpenMediationDebugger();
   void LoadPlayBtn() {}
 
   static void Bind(engine::ClassBinder<AdManager>& b);

@@ -61,12 +61,10 @@ void AdPanelLook::Open(engine::GameObject* panel, engine::GameObject* bg) {
   }
 }
 
-void AdPanelLook::FadeOut(engine::GameObject* panel, engine::GameObject* owner, float seconds,
-                          std::function<void()> done) {
+void AdPanelLook::FadeOut(engine::GameObject* panel, float seconds, std::function<void()> done) {
   KillAll();
   open_ = false;
   engine::Ref<engine::Image> image(panel ? panel->GetComponent<engine::Image>() : nullptr);
-  engine::Ref<engine::GameObject> host(owner);
   // Driven as a plain number so that a panel without an image still closes after `seconds`.
   float start = image ? image->color().w : 0.f;
   auto alpha = std::make_shared<float>(start);
@@ -82,16 +80,12 @@ void AdPanelLook::FadeOut(engine::GameObject* panel, engine::GameObject* owner, 
                                       0.f, seconds)
                          .SetEase(Ease::Linear)
                          .SetUnscaled()
-                         .OnComplete([host, done = std::move(done)] {
-                           if (host) host->SetActive(false);
-                           if (done) done();
-                         });
+                         .OnComplete(std::move(done));
 }
 
-void AdPanelLook::Close(engine::GameObject* panel, engine::GameObject* bg, engine::GameObject* owner, float seconds,
-                        std::function<void()> done) {
+void AdPanelLook::Close(engine::GameObject* panel, engine::GameObject* bg, float seconds, std::function<void()> done) {
   if (bg) bg->SetActive(false);
-  FadeOut(panel, owner, seconds, std::move(done));
+  FadeOut(panel, seconds, std::move(done));
 }
 
 }  // namespace game

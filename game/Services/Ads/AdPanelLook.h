@@ -3,8 +3,8 @@
 // (the dialog, with a canvas group) and plays, on unscaled time so they run at time scale 0:
 // the panel image's alpha 0 -> 0.95 and the dialog group's alpha 0 -> 1, both linear over 0.3 s,
 // and the dialog's scale 0 -> 1 over 0.3 s with an out-back ease. Closing switches `bg` off at
-// once, fades the panel image out (linear, unscaled) and, when that fade ends, switches off the
-// object that carries the panel component and runs the caller's completion.
+// once, fades the panel image out (linear, unscaled) and runs the caller's completion when that
+// fade ends (the panel then switches its own object off).
 //
 // Opening again kills a pending close: its completion never runs.
 #include <functional>
@@ -21,9 +21,8 @@ class AdPanelLook {
 
   void Open(engine::GameObject* panel, engine::GameObject* bg);
   // Only the panel image's fade, without switching `bg` off.
-  void FadeOut(engine::GameObject* panel, engine::GameObject* owner, float seconds, std::function<void()> done);
-  void Close(engine::GameObject* panel, engine::GameObject* bg, engine::GameObject* owner, float seconds,
-             std::function<void()> done);
+  void FadeOut(engine::GameObject* panel, float seconds, std::function<void()> done);
+  void Close(engine::GameObject* panel, engine::GameObject* bg, float seconds, std::function<void()> done);
 
   bool isOpen() const { return open_; }
   bool isClosing() const;

@@ -14,7 +14,9 @@ class Banner : public engine::MonoBehaviour {
  public:
   std::string adUnitId;
 
-  void Start() override { InitializeBannerAds(); }
+  // Registered when made rather than on the first frame: an answer can come in the very next
+  // frame, before the first frame of an object made during a frame.
+  void Awake() override { InitializeBannerAds(); }
   void OnDestroy() override { events_.Clear(); }
 
   void InitializeBannerAds();

@@ -21,7 +21,9 @@ class Interstitial : public engine::MonoBehaviour {
   bool isLoadingInterstitial = false;  // asked to load, neither loaded nor failed yet
   engine::Ref<game::AdLoadingPanel> AdLoadingPanel;
 
-  void Start() override { InitializeInterstitialAds(); }
+  // Registered when made rather than on the first frame: an answer can come in the very next
+  // frame, before the first frame of an object made during a frame.
+  void Awake() override { InitializeInterstitialAds(); }
   void OnDestroy() override { events_.Clear(); }
 
   void InitializeInterstitialAds();

@@ -24,7 +24,9 @@ class Rewarded : public engine::MonoBehaviour {
   engine::Ref<RewardedRetryPanel> rewardedRetryPanel;
   engine::Coroutine delayRoutine;  // the running time-out
 
-  void Start() override { InitializeRewardedAds(); }
+  // Registered when made rather than on the first frame: an answer can come in the very next
+  // frame, before the first frame of an object made during a frame.
+  void Awake() override { InitializeRewardedAds(); }
   void OnDestroy() override { events_.Clear(); }
 
   void InitializeRewardedAds();

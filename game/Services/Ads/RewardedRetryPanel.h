@@ -1,15 +1,19 @@
 #pragma once
 // Offered when a rewarded ad did not arrive within 10 s: Retry repeats the last rewarded request
 // (its placement and reward), Cancel drops it. Does not touch the time scale.
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/ClassBinder.h"
+#include "game/Gameplay/UI/UIBaseState.h"
 #include "game/Services/Ads/AdPanelLook.h"
 
 namespace game {
 
-class RewardedRetryPanel : public engine::MonoBehaviour {
+class RewardedRetryPanel : public UIBaseState {
  public:
+  // The panel protocol stays reachable; these panels open and close through Show() and Hide().
+  using UIBaseState::Hide;
+  using UIBaseState::Show;
+
   static constexpr float kCloseSeconds = 0.3f;
 
   engine::Ref<engine::GameObject> panel;

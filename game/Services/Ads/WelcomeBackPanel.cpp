@@ -1,36 +1,50 @@
 #include "game/Services/Ads/WelcomeBackPanel.h"
 
+#include "game/Gameplay/Common/AudioManager.h"
 #include "game/Services/Ads/AdManager.h"
 
 namespace game {
 
+namespace {
+void PlayClick() {
+  if (AudioManager::Instance) AudioManager::Instance->PlaySound("UI_Click_1", AudioSourceType::Sound, false, 1, 1);
+}
+}  // namespace
+
 void WelcomeBackPanel::Bind(engine::ClassBinder<WelcomeBackPanel>& b) {
-  b.Field("panel", &WelcomeBackPanel::panel)
+  b.Base<UIBaseState>()
+      .Field("panel", &WelcomeBackPanel::panel)
       .Field("bg", &WelcomeBackPanel::bg)
       .Method("OnClickContinue", &WelcomeBackPanel::OnClickContinue)
       .Method("loadNextAd", &WelcomeBackPanel::loadNextAd);
 }
 
 void WelcomeBackPanel::OnEnable() {
+  UIBaseState::OnEnable();
   if (AdManager::instance) AdManager::instance->ShowBanner(BannerPlacement::SmallBanner);
 }
 
 void WelcomeBackPanel::OnDisable() {
+  UIBaseState::OnDisable();
   if (AdManager::instance) AdManager::instance->HideBanner(BannerPlacement::SmallBanner);
 }
 
 void WelcomeBackPanel::Show() {
   if (AdManager::instance) AdManager::instance->LoadInterstitialAd(InterstitialPlacement::Welcome_Back_Resume);
-  gameObject()->SetActive(true);
+  UIBaseState::Show(false);
   look_.Open(panel, bg);
   isActive_ = true;
 }
 
 void WelcomeBackPanel::OnClickContinue() {
+  PlayClick();
   if (bg) bg->SetActive(false);
   isActive_ = false;
   if (AdManager::instance) AdManager::instance->ShowInterstitialAd(InterstitialPlacement::Welcome_Back_Resume);
-  look_.FadeOut(panel, gameObject(), kCloseSeconds, {});
+  engine::Ref<WelcomeBackPanel> self(this);
+  look_.FadeOut(panel, kCloseSeconds, [self] {
+    if (self) self->UIBaseState::Hide(false);
+  });
 }
 
 engine::Routine WelcomeBackPanel::loadNextAd() {

@@ -1,15 +1,19 @@
 #pragma once
 // Opened by the ad manager when the application goes to the background, so the user meets it on
 // return; Continue shows the Welcome_Back_Resume interstitial. Does not touch the time scale.
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/ClassBinder.h"
+#include "game/Gameplay/UI/UIBaseState.h"
 #include "game/Services/Ads/AdPanelLook.h"
 
 namespace game {
 
-class WelcomeBackPanel : public engine::MonoBehaviour {
+class WelcomeBackPanel : public UIBaseState {
  public:
+  // The panel protocol stays reachable; these panels open and close through Show() and Hide().
+  using UIBaseState::Hide;
+  using UIBaseState::Show;
+
   static constexpr float kCloseSeconds = 0.5f;
 
   engine::Ref<engine::GameObject> panel;

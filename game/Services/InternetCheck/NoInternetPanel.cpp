@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/Gameplay/Common/AudioManager.h"
 #include "game/Services/InternetCheck/InternetProbe.h"
 
 namespace game {
@@ -109,7 +110,8 @@ void NoInternetPanel::Hide() {
 void NoInternetPanel::OnClickRetry() {
   if (isRetrying) return;
   isRetrying = true;
-  // The click sound belongs to the sound player of the gameplay core, not built in this folder.
+  if (AudioManager* audio = AudioManager::Instance.Get())
+    audio->PlaySound("UI_Click_1", AudioSourceType::Sound, false, 1, 1);
   OnClickInterentRetryBtn.Raise();
   ResetUIState(false, true);
   gameObject()->SetActive(true);

@@ -19,8 +19,7 @@ bool RemoteConfig::IsSeason2Unlocked = false;
 void RemoteConfig::Bind(engine::ClassBinder<RemoteConfig>& b) {
   b.Field("DebugConsole", &RemoteConfig::DebugConsole)
       .Field("config", &RemoteConfig::config)
-      .Method("VerifyFetchingValues", &RemoteConfig::VerifyFetchingValues)
-      .Method("FetchRemoteConfigValues", &RemoteConfig::FetchRemoteConfigValues);
+      .Method("VerifyFetchingValues", &RemoteConfig::VerifyFetchingValues);
 }
 
 void RemoteConfig::Start() {

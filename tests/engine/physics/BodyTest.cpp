@@ -120,9 +120,12 @@ TEST_F(Bodies, KinematicMovePositionArrivesAtTheStepAndPushesWhatItMeets) {
   Rigidbody* paddle = Body(Box("Paddle", {0, 0, 0}), true);
   Rigidbody* crate = FreeBox({2, 0, 0});
   paddle->MovePosition({0.1f, 0, 0});
+  paddle->MoveRotation(Quat::Euler(0, 10, 0));
   EXPECT_EQ(paddle->transform()->position(), Vector3(0, 0, 0));
   Steps();
   EXPECT_EQ(paddle->transform()->position(), Vector3(0.1f, 0, 0));
+  EXPECT_TRUE(Quat::Equal(paddle->transform()->rotation(), Quat::Euler(0, 10, 0)));
+  paddle->MoveRotation(Quat::Identity);
   for (int i = 2; i <= 30; ++i) {
     paddle->MovePosition({0.1f * i, 0, 0});
     Steps();

@@ -158,6 +158,7 @@ TEST_F(Triggers, ReachTheColliderObjectAndItsBodyObjectIncludingSwitchedOffBehav
 struct CarryCase {
   const char* name;
   bool kinematic;
+  bool blockIsTrigger;
 };
 
 class Carrying : public physics_test::PhysicsFixture, public ::testing::WithParamInterface<CarryCase> {};
@@ -169,7 +170,7 @@ TEST_P(Carrying, ABlockUnderAMovingBodySetsOffTriggers) {
   Body(character->AddComponent<CapsuleCollider>(), GetParam().kinematic);
   Probe(character->transform(), "character");
   GameObject* hand = At("Hand", {-5, 0, 0}, character->transform());
-  auto* block = Box("Block", {-5, 0, 0}, {0.4f, 0.4f, 0.4f}, false, hand->transform());
+  auto* block = Box("Block", {-5, 0, 0}, {0.4f, 0.4f, 0.4f}, GetParam().blockIsTrigger, hand->transform());
   Probe(block, "block");
   auto* rb = character->GetComponent<Rigidbody>();
   bool entered = false;
@@ -185,7 +186,9 @@ TEST_P(Carrying, ABlockUnderAMovingBodySetsOffTriggers) {
   EXPECT_GT(block->transform()->position().x, -1.3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Carrying, ::testing::Values(CarryCase{"Kinematic", true}, CarryCase{"Dynamic", false}),
+INSTANTIATE_TEST_SUITE_P(Cases, Carrying,
+                         ::testing::Values(CarryCase{"Kinematic", true, false}, CarryCase{"Dynamic", false, false},
+                                           CarryCase{"DynamicCarryingATrigger", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Triggers, LayersThatDoNotCollideSendNothing) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Device.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/Gameplay/Common/AudioManager.h"
 #include "game/Services/InternetCheck/InternetCheck.h"
 #include "game/Services/InternetCheck/NoInternetPanel.h"
 #include "tests/game/servicechecks/ChecksWorld.h"
@@ -188,6 +191,19 @@ TEST_F(Connection, AFailedRetryShowsTheButtonAgainButLocksItForTenSeconds) {
   EXPECT_EQ(TimeScale(), 0.f);
   panel->OnClickRetry();
   EXPECT_EQ(retryEvents, 2);
+}
+
+TEST_F(Connection, AnAcceptedPressClicksOnTheSoundSource) {
+  auto* go = Create("AudioManager");
+  go->SetActive(false);
+  auto* audio = go->AddComponent<game::AudioManager>();
+  audio->soundAudioSource = go->AddComponent<engine::AudioSource>();
+  audio->audioClips.emplace_back(engine::AudioClip::Create("UI_Click_1", 0.2f));
+  go->SetActive(true);
+  StartLost();
+  panel->OnClickRetry();
+  ASSERT_EQ(audio->soundAudioSource->playingClips().size(), 1u);
+  EXPECT_EQ(audio->soundAudioSource->playingClips()[0]->name(), "UI_Click_1");
 }
 
 TEST_F(Connection, APressWhileARetryRunsIsIgnored) {

@@ -80,6 +80,18 @@ TEST_F(InterstitialTest, ShownAdIsNotReloadedByItself) {
   EXPECT_FALSE(InterstitialReady());
 }
 
+TEST_F(InterstitialTest, AnAnswerInTheVeryNextFrameIsNotMissed) {
+  engine::Device::profile().ads.interstitial.loadDelay = 0;
+  StartAdsWithInterstitialReady();
+  EXPECT_FALSE(manager->interstitialAdDataList[0].maxInterstitial->isLoadingInterstitial);
+  manager->ShowInterstitialAd(InterstitialPlacement::PausePanelButtons);
+  RunFor(6);
+  ASSERT_EQ(Impressions(AdFormat::Interstitial), 1);
+  manager->LoadInterstitialAd(InterstitialPlacement::LevelCompletePanelButtons);
+  Step(2);
+  EXPECT_TRUE(InterstitialReady());
+}
+
 TEST_F(InterstitialTest, DisplayFailureIsLoggedAndNothingStaysFrozen) {
   engine::Device::profile().ads.interstitial.displayFails = true;
   StartAdsWithInterstitialReady();

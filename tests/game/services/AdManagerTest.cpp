@@ -25,6 +25,15 @@ using game::RewardedPlacement;
 
 class AdManagerTest : public AdsWorld {};
 
+TEST_F(AdManagerTest, FirstManagerWinsAndKeepsTheScreenAwake) {
+  EXPECT_EQ(engine::Application::sleepTimeout(), engine::Application::kNeverSleep);
+  auto* later = Create("LaterAdManager")->AddComponent<game::AdManager>();
+  engine::Ref<engine::GameObject> laterObject(later->gameObject());
+  Step();
+  EXPECT_EQ(game::AdManager::instance.Get(), manager);
+  EXPECT_FALSE(laterObject);
+}
+
 TEST_F(AdManagerTest, FormatsAppearRewardedFirstThenBannerThenInterstitial) {
   manager->Init(Parse(AdSettings()), std::nullopt);
   ASSERT_TRUE(RunUntil([&] { return !manager->rewardedAdDataList.empty(); }, 3));
@@ -38,7 +47,9 @@ TEST_F(AdManagerTest, FormatsAppearRewardedFirstThenBannerThenInterstitial) {
   EXPECT_EQ(manager->interstitialAdDataList.size(), 7u);
   ASSERT_NE(AdMediation::banner(kBannerUnit), nullptr);
   EXPECT_EQ(AdMediation::banner(kBannerUnit)->position, static_cast<int>(game::BannerPosition::TopCenter));
-  EXPECT_TRUE(AdMediation::isInitialized() || engine::Device::pendingAnswers() > 0);
+  RunFor(1);
+  EXPECT_TRUE(Logged("[AdMediation] User consent: given"));
+  EXPECT_TRUE(AdMediation::isInitialized());
 }
 
 TEST_F(AdManagerTest, DisabledPlacementHasNoRecordAndItsRequestDoesNothing) {

@@ -2,6 +2,9 @@
 // the shared look on unscaled time, the retry and welcome-back panels.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "game/Gameplay/Common/AudioManager.h"
 #include "tests/game/services/AdsWorld.h"
 
 namespace services_test {
@@ -17,8 +20,11 @@ class AdPanelsTest : public AdsWorld {
 
 TEST_F(AdPanelsTest, LoadingPanelGivesBackTheTimeScaleItFound) {
   engine::Time::SetTimeScale(0.5f);
+  int visibilityEvents = 0;
+  rewardedPanel->ShowStateChanged.Subscribe([&](engine::Object*, bool) { ++visibilityEvents; });
   rewardedPanel->Show();
   EXPECT_TRUE(rewardedPanel->IsActive());
+  EXPECT_EQ(rewardedPanel->CurrentShowState(), game::ShowState::Show);
   EXPECT_FLOAT_EQ(TimeScale(), 0);
   RunFor(1);
   rewardedPanel->Hide();
@@ -29,6 +35,8 @@ TEST_F(AdPanelsTest, LoadingPanelGivesBackTheTimeScaleItFound) {
   RunFor(0.1);
   EXPECT_FLOAT_EQ(TimeScale(), 0.5f);
   EXPECT_FALSE(rewardedPanel->gameObject()->activeSelf());
+  EXPECT_EQ(rewardedPanel->CurrentShowState(), game::ShowState::Hide);
+  EXPECT_EQ(visibilityEvents, 2);
 }
 
 enum class Reopen { WhileOpen, WhileClosing };
@@ -116,6 +124,34 @@ TEST_F(AdPanelsTest, WelcomeBackLoadsTheResumeInterstitialWhenItOpens) {
   welcomeBack->Show();
   EXPECT_EQ(engine::Log::Count("[AdMediation] Load interstitial interstitial-unit"), before + 1);
 }
+
+enum class Button { Retry, Cancel, Continue };
+
+class PanelClickTest : public AdPanelsTest, public ::testing::WithParamInterface<Button> {};
+
+TEST_P(PanelClickTest, ButtonsClickOnTheSoundSource) {
+  engine::AudioClip* click = engine::AudioClip::Create("UI_Click_1", 0.2f);
+  auto* go = Create("AudioManager");
+  go->SetActive(false);
+  auto* audio = go->AddComponent<game::AudioManager>();
+  audio->masterAudioSource = go->AddComponent<engine::AudioSource>();
+  audio->musicAudioSource = go->AddComponent<engine::AudioSource>();
+  audio->soundAudioSource = go->AddComponent<engine::AudioSource>();
+  audio->voiceoverAudioSource = go->AddComponent<engine::AudioSource>();
+  audio->audioClips.emplace_back(click);
+  go->SetActive(true);
+  StartAds();
+  switch (GetParam()) {
+    case Button::Retry: retryPanel->Show(); retryPanel->OnClickRetry(); break;
+    case Button::Cancel: retryPanel->Show(); retryPanel->OnClickCancel(); break;
+    case Button::Continue: welcomeBack->Show(); welcomeBack->OnClickContinue(); break;
+  }
+  auto playing = audio->GetSource(game::AudioSourceType::Sound)->playingClips();
+  ASSERT_EQ(playing.size(), 1u);
+  EXPECT_EQ(playing[0], click);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PanelClickTest, ::testing::Values(Button::Retry, Button::Cancel, Button::Continue));
 
 }  // namespace
 }  // namespace services_test

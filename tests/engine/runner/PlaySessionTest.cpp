@@ -1,0 +1,143 @@
+// Whole runs from the command line's point of view: exit codes, the summary, and that bad input
+// leaves the data folder untouched.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/UiInputDriver.h"
+#include "engine/device/PlaySession.h"
+#include "tests/support/SimWorld.h"
+
+namespace fs = std::filesystem;
+using engine::PlaySession;
+
+namespace {
+
+class Session : public ::testing::Test {
+ protected:
+  Session() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    root = fs::temp_directory_path() / ("twofold-session-" + name);
+    fs::remove_all(root);
+    fs::create_directories(root);
+    data = root / "data";
+    options.dataDir = data.string();
+    options.console = false;
+    options.savedLevelKey = "data";
+    options.savedLevelField = "totalUnlockLevel";
+    options.registerTypes = [] { testing_support::RegisterAllTypes(); };
+  }
+  ~Session() override { fs::remove_all(root); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    fs::path p = root / name;
+    std::ofstream(p) << text;
+    return p.string();
+  }
+  int Run() {
+    out.str("");
+    err.str("");
+    return PlaySession::Run(options, input, out, err);
+  }
+
+  fs::path root, data;
+  PlaySession::Options options;
+  engine::UiInputDriver input;
+  std::ostringstream out, err;
+};
+
+TEST_F(Session, TheDefaultScriptPlaysThePlatformShowcaseAndPasses) {
+  EXPECT_EQ(Run(), 0) << out.str() << err.str();
+  const std::string s = out.str();
+  EXPECT_NE(s.find("Result: passed (exit 0)"), std::string::npos) << s;
+  EXPECT_NE(s.find("Scenes visited: Boot, DeviceShowcase"), std::string::npos) << s;
+  EXPECT_NE(s.find("ad_impression x1"), std::string::npos) << s;
+  EXPECT_NE(s.find("Saved level: none"), std::string::npos) << s;
+  ASSERT_TRUE(fs::exists(data / "prefs.json"));
+  std::ifstream in(data / "prefs.json");
+  std::string saved((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(saved.find("Hello from the remote configuration"), std::string::npos);
+}
+
+struct BadRun {
+  const char* name;
+  const char* script;   // text of the script file; empty: a missing file
+  const char* device;   // --device; empty: the script's or default
+  const char* message;  // a part of the error
+};
+
+class BadInput : public Session, public ::testing::WithParamInterface<BadRun> {};
+
+TEST_P(BadInput, EndsWithCodeTwoNamingTheFaultAndWritesNothing) {
+  const BadRun& c = GetParam();
+  options.script = *c.script ? Write("s.json", c.script) : (root / "missing.json").string();
+  options.device = c.device;
+  EXPECT_EQ(Run(), 2);
+  EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  EXPECT_FALSE(fs::exists(data)) << "the data folder is untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInput,
+    ::testing::Values(
+        BadRun{"MissingScript", "", "", "missing.json: no such play script"},
+        BadRun{"MalformedScript", R"({"steps": [})", "", "s.json: malformed JSON"},
+        BadRun{"UnknownStep", R"({"steps": [{"wait": 1}, {"jump": 2}]})", "", "s.json: step 2: no action"},
+        BadRun{"UnknownScene", R"({"steps": [{"load": "Nowhere"}]})", "", "step 1 (load): there is no scene Nowhere"},
+        BadRun{"UnknownKey", R"({"steps": [{"key": "Bogus"}]})", "", "step 1 (key): unknown key \"Bogus\""},
+        BadRun{"BadDeviceChange", R"({"steps": [{"device": {"network": {"reachability": "Maybe"}}}]})", "",
+               "step 1 (device).network.reachability: expected one of"},
+        BadRun{"UnknownProfile", R"({"steps": []})", "no-such-phone", "no-such-phone: no such device profile"},
+        BadRun{"ScriptsUnknownProfile", R"({"device": "nope", "steps": []})", "", "nope: no such device profile"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Session, AMalformedProfileFileIsBadInputNamingItsPlace) {
+  options.script = Write("s.json", R"({"steps": []})");
+  options.device = Write("phone.json", R"({"ads": {"interstitial": {"fill": "yes"}}})");
+  EXPECT_EQ(Run(), 2);
+  EXPECT_NE(err.str().find("phone.json: ads.interstitial.fill: expected true or false"), std::string::npos) << err.str();
+  EXPECT_FALSE(fs::exists(data));
+}
+
+TEST_F(Session, AFailedExpectationEndsWithCodeOneAndTheSummarySaysWhy) {
+  options.script = Write("s.json", R"({"steps": [{"wait": 1}, {"expectLog": "never written"}, {"wait": 5}]})");
+  EXPECT_EQ(Run(), 1);
+  const std::string s = out.str();
+  EXPECT_NE(s.find("Result: FAILED (exit 1): " + options.script + ": step 2 (expectLog): no log line reads \"never written\""),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("(1 of 3 steps done)"), std::string::npos) << s;
+}
+
+TEST_F(Session, TheTimeLimitCutsAScriptShortAsAFailureOrRunsOnAfterItsEnd) {
+  options.script = Write("s.json", R"({"steps": [{"wait": 10}]})");
+  options.seconds = 2;
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(out.str().find("the time limit of 2 s was reached"), std::string::npos) << out.str();
+
+  options.script = Write("s.json", R"({"steps": [{"wait": 1}]})");
+  options.seconds = 3;
+  EXPECT_EQ(Run(), 0);
+  EXPECT_NE(out.str().find("Simulated 3.000 s"), std::string::npos) << out.str();
+}
+
+TEST_F(Session, AClickOnAnObjectThatIsNotThereIsBadInput) {
+  options.script = Write("s.json", R"({"steps": [{"click": "Canvas/NoSuchButton"}]})");
+  EXPECT_EQ(Run(), 2);
+  EXPECT_NE(out.str().find("step 1 (click)"), std::string::npos) << out.str();
+}
+
+TEST_F(Session, ASavedRecordShowsAsTheSavedLevel) {
+  fs::create_directories(data);
+  std::ofstream(data / "prefs.json")
+      << R"({"entries": {"data": {"t": "s", "v": "{\"totalUnlockLevel\": 7}"}}, "version": 1})";
+  options.script = Write("s.json", R"({"steps": [{"expectPref": "data", "field": "totalUnlockLevel", "equals": 7}]})");
+  EXPECT_EQ(Run(), 0) << out.str();
+  EXPECT_NE(out.str().find("Saved level: 7"), std::string::npos) << out.str();
+}
+
+}  // namespace
