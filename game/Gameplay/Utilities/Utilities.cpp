@@ -6,6 +6,7 @@
 #include "engine/anim/FullBodyBipedIK.h"
 #include "engine/character/CharacterController.h"
 #include "engine/character/CharacterInput.h"
+#include "engine/character/LadderAction.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Log.h"
@@ -128,8 +129,11 @@ void Utilities::FreezCharacterMovement(engine::GameObject* character, bool isFre
     input->verticalInput().useInput = isFreez;
     input->jumpInput().useInput = isFreez;
   }
-  // The ladder's vertical, enter and exit inputs belong to a ladder action the platform does not
-  // have yet; nothing to lock there.
+  if (auto* ladder = character->GetComponent<engine::LadderAction>()) {
+    ladder->verticalInput().useInput = isFreez;
+    ladder->enterInput().useInput = isFreez;
+    ladder->exitInput().useInput = isFreez;
+  }
 }
 
 void Utilities::FreezInput(engine::GameObject* character) {

@@ -6,6 +6,7 @@
 
 #include "engine/anim/FullBodyBipedIK.h"
 #include "engine/character/CharacterInput.h"
+#include "engine/character/LadderAction.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -101,12 +102,19 @@ TEST_F(UtilitiesWorld, DebounceSharesOneStampOnUnscaledTime) {
 TEST_F(UtilitiesWorld, FreezLocksAndFreesTheMovementInputs) {
   auto* player = Create("Player");
   auto* input = player->AddComponent<engine::CharacterInput>();
+  auto* ladder = player->AddComponent<engine::LadderAction>();
   Utilities::FreezCharacterMovement(player, false);
+  EXPECT_FALSE(ladder->verticalInput().useInput);
+  EXPECT_FALSE(ladder->enterInput().useInput);
+  EXPECT_FALSE(ladder->exitInput().useInput);
   EXPECT_FALSE(input->horizontalInput().useInput);
   EXPECT_FALSE(input->verticalInput().useInput);
   EXPECT_FALSE(input->jumpInput().useInput);
   EXPECT_TRUE(input->crouchInput().useInput);  // not one of the locked inputs
   Utilities::FreezCharacterMovement(player, true);
+  EXPECT_TRUE(ladder->verticalInput().useInput);
+  EXPECT_TRUE(ladder->enterInput().useInput);
+  EXPECT_TRUE(ladder->exitInput().useInput);
   EXPECT_TRUE(input->horizontalInput().useInput);
   EXPECT_TRUE(input->verticalInput().useInput);
   EXPECT_TRUE(input->jumpInput().useInput);
