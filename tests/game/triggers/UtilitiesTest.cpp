@@ -220,3 +220,23 @@ TEST_F(UtilitiesWorld, AddEventAppendsAnEntryAndIgnoresAMissingTrigger) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UtilitiesWorld, MoveAndRotateReachesTheTargetsWorldPoseOverTheDuration) {
+  auto* obj = Create("Obj")->transform();
+  auto* target = Create("Target")->transform();
+  target->SetPosition({4.f, 0.f, 0.f});
+  target->SetRotation(engine::Quat::Euler(0.f, 90.f, 0.f));
+  Utilities::MoveAndRotate(obj, target, 1.f);
+  RunFor(0.5);
+  EXPECT_GT(obj->position().x, 0.5f);
+  EXPECT_LT(obj->position().x, 3.5f);
+  RunFor(0.6);
+  EXPECT_LT(engine::Vec3::Distance(obj->position(), target->position()), 1e-3f);
+  EXPECT_NEAR(obj->eulerAngles().y, 90.f, 1e-2f);
+}
+
+}  // namespace
+}  // namespace game
