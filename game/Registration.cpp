@@ -14,6 +14,8 @@
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
 #include "game/Gameplay/GameplayTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
+#include "game/Gameplay/Triggers/TriggerTypes.h"
+#include "game/Gameplay/Utilities/UtilitiesTypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
 
@@ -36,6 +38,8 @@ void RegisterAllTypes() {
   RegisterGameplayTypes();
   RegisterServicesTypes();
   RegisterServiceChecksTypes();
+  RegisterUtilitiesTypes();
+  RegisterTriggerTypes();
 }
 
 }  // namespace game

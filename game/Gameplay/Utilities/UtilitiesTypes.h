@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers the shared enums of Gameplay/Utilities .
+void RegisterUtilitiesTypes();
+}  // namespace game
