@@ -1,0 +1,22 @@
+#include "game/Gameplay/LevelHandler/LevelTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "game/Gameplay/LevelHandler/LevelCompletion.h"
+#include "game/Gameplay/LevelHandler/LevelHandler.h"
+#include "game/Gameplay/LevelHandler/LevelHandlerForVariant.h"
+
+namespace game {
+
+void RegisterLevelTypes() {
+  using engine::TypeRegistry;
+  TypeRegistry::Register<LevelHandler>("LevelHandler");
+  TypeRegistry::Register<LevelHandlerForVariant>("LevelHandlerForVariant");
+  TypeRegistry::Register<PuzzleLevelCompletion>("PuzzleLevelCompletion");
+  TypeRegistry::Register<GameCompletionTrigger>("GameCompletionTrigger");
+  TypeRegistry::Register<SeasonCompletionHandler>("SeasonCompletionHandler");
+  TypeRegistry::Register<LevelFailedOnBoxTrigger>("LevelFailedOnBoxTrigger");
+  TypeRegistry::Register<PlayerDeathEvent>("PlayerDeathEvent");
+  TypeRegistry::Register<PlayerDiedInTunnelLava>("PlayerDiedInTunnelLava");
+}
+
+}  // namespace game
