@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/DesignAnalytics.h"
 #include "engine/physics/Collider.h"
+#include "engine/character/SplineMover.h"
 #include "engine/tween/TweenClip.h"
 #include "game/Gameplay/AppConstant.h"
 #include "game/Gameplay/Common/JsonHandler.h"
@@ -117,6 +118,35 @@ void GameCompletionTrigger::Bind(engine::ClassBinder<GameCompletionTrigger>& b) 
       .Field("playerSelection", &H::playerSelection)
       .Field("startingPoint", &H::startingPoint)
       .Field("levelCompletorVC", &H::levelCompletorVC);
+}
+
+void SplineGameCompletionTrigger::OnEnable() {
+  FiniteStateHandler* hub = Hub();
+  PlayerStateManager* players = hub ? hub->playerStateManager.Get() : nullptr;
+  if (!players) return;
+  for (PlayerData* d : {&players->player1Data, &players->player2Data})
+    if (d->splineMover) d->splineMover->SetEnabled(true);
+}
+
+void SplineGameCompletionTrigger::PerformAction(engine::GameObject*) {
+  engine::Log::Info("Game Completion!!");
+  StartCoroutine(OnLevelCompletion());
+}
+
+engine::Routine SplineGameCompletionTrigger::OnLevelCompletion() {
+  co_await engine::WaitForSeconds(2.f);
+  LevelHandler* level = CurrentLevel();
+  if (!level) co_return;
+  if (++level->levelCompletorCounter != level->doorOpenPlayerLimit) co_return;
+  if (GameplayUIStateManager* ui = Ui()) ui->FadeInOutEffect(0.5f, ImageFadeEffect::FadeIn);
+  co_await engine::WaitForSeconds(0.5f);
+  if (GameplayUIStateManager* ui = Ui()) ui->SwitchLevelCompletionUI();
+  LevelHandler::AdvanceProgress(true);
+}
+
+void SplineGameCompletionTrigger::Bind(engine::ClassBinder<SplineGameCompletionTrigger>& b) {
+  using H = SplineGameCompletionTrigger;
+  b.Base<TriggerHandler>().Field("inputAction", &H::inputAction).Field("playerSelection", &H::playerSelection);
 }
 
 engine::Routine SeasonCompletionHandler::PlayTimeline() {

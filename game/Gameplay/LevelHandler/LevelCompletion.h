@@ -48,6 +48,22 @@ class GameCompletionTrigger : public TriggerHandler, public ITriggerable {
   static void Bind(engine::ClassBinder<GameCompletionTrigger>& b);
 };
 
+// Ride levels: every arrival counts against the level's limit; the last one completes the level.
+class SplineGameCompletionTrigger : public TriggerHandler, public ITriggerable {
+ public:
+  TriggerAction inputAction = TriggerAction::AutoAction;
+  PlayerPerformTriggerAction playerSelection = PlayerPerformTriggerAction::Both;
+
+  void OnEnable() override;
+  PlayerPerformTriggerAction PlayerTriggerAction() override { return playerSelection; }
+  TriggerAction Action() override { return inputAction; }
+  void PerformAction(engine::GameObject* character) override;
+  void PerformActionOnExit(engine::GameObject*) override {}
+  engine::Routine OnLevelCompletion();
+
+  static void Bind(engine::ClassBinder<SplineGameCompletionTrigger>& b);
+};
+
 class SeasonCompletionHandler : public engine::MonoBehaviour, public ITriggerable {
  public:
   TriggerAction inputAction = TriggerAction::AutoAction;

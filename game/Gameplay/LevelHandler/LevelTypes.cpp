@@ -13,6 +13,7 @@ void RegisterLevelTypes() {
   TypeRegistry::Register<LevelHandlerForVariant>("LevelHandlerForVariant");
   TypeRegistry::Register<PuzzleLevelCompletion>("PuzzleLevelCompletion");
   TypeRegistry::Register<GameCompletionTrigger>("GameCompletionTrigger");
+  TypeRegistry::Register<SplineGameCompletionTrigger>("SplineGameCompletionTrigger");
   TypeRegistry::Register<SeasonCompletionHandler>("SeasonCompletionHandler");
   TypeRegistry::Register<LevelFailedOnBoxTrigger>("LevelFailedOnBoxTrigger");
   TypeRegistry::Register<PlayerDeathEvent>("PlayerDeathEvent");

@@ -357,3 +357,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, Variants,
                                            VariantCase{false, 7, 2, -1, false}));  // no record at all
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelWorld, SplineExitCompletesAtTheLimitTwoAndAHalfSecondsAfterTheArrival) {
+  record->_gameData.totalUnlockLevel = 2;
+  game::LevelSelectionManager::currentLevelIndex = 2;
+  BuildLevel();
+  level->doorOpenPlayerLimit = 2;
+  StartLoader(2, 3);
+  auto* exit = Create("SplineExit");
+  exit->SetActive(false);
+  auto* spline = exit->AddComponent<game::SplineGameCompletionTrigger>();
+  exit->SetActive(true);
+  spline->PerformAction(p1->gameObject());
+  RunFor(2.1);
+  EXPECT_EQ(level->levelCompletorCounter, 1);
+  spline->PerformAction(p1->gameObject());  // every arrival counts, whoever it is
+  RunFor(2.4);
+  EXPECT_FALSE(ui->levelCompletionPanel->gameObject()->activeSelf());
+  RunFor(0.2);
+  EXPECT_TRUE(ui->levelCompletionPanel->gameObject()->activeSelf());
+  EXPECT_EQ(game::LevelSelectionManager::currentLevelIndex, 3);
+  EXPECT_EQ(record->GetLevelData(), 3);
+}
+
+}  // namespace
