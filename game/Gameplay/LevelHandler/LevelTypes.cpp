@@ -4,6 +4,7 @@
 #include "game/Gameplay/LevelHandler/LevelCompletion.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
 #include "game/Gameplay/LevelHandler/LevelHandlerForVariant.h"
+#include "game/Services/Ads/InGameAdManager.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void RegisterLevelTypes() {
   TypeRegistry::Register<LevelFailedOnBoxTrigger>("LevelFailedOnBoxTrigger");
   TypeRegistry::Register<PlayerDeathEvent>("PlayerDeathEvent");
   TypeRegistry::Register<PlayerDiedInTunnelLava>("PlayerDiedInTunnelLava");
+  TypeRegistry::Register<InGameAdManager>("InGameAdManager");
 }
 
 }  // namespace game

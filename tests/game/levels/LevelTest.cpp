@@ -17,6 +17,7 @@
 #include "game/Gameplay/LevelHandler/LevelHandlerForVariant.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 #include "game/Services/Ads/AdManager.h"
+#include "game/Services/Ads/InGameAdManager.h"
 #include "game/Services/RemoteConfig/RemoteConfig.h"
 #include "game/Services/Review/GoogleInAppRatingManager.h"
 #include "tests/game/gameplay/GameplayWorld.h"
@@ -380,6 +381,77 @@ TEST_F(LevelWorld, SplineExitCompletesAtTheLimitTwoAndAHalfSecondsAfterTheArriva
   EXPECT_TRUE(ui->levelCompletionPanel->gameObject()->activeSelf());
   EXPECT_EQ(game::LevelSelectionManager::currentLevelIndex, 3);
   EXPECT_EQ(record->GetLevelData(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class InLevelAd : public LevelWorld {
+ protected:
+  void SetUp() override {
+    LevelWorld::SetUp();
+    game::RootConfig config;
+    config.monetization.emplace();
+    config.monetization->ads.emplace();
+    config.monetization->ads->interstitialAds.inGameAd = true;
+    config.monetization->ads->interstitialAds.inGameAdTimer = 5.f;
+    ads->adsConfigData = config;
+  }
+
+  // The level's ad object carries the trigger and is its own trigger parent.
+  game::InGameAdManager* AdObject(LevelHandler* owner) {
+    auto* go = Create("InLevelAd");
+    go->SetActive(false);
+    auto* trigger = go->AddComponent<game::InGameAdManager>();
+    trigger->triggerParent = go;
+    if (owner) owner->adObject = go;
+    return trigger;
+  }
+};
+
+TEST_F(InLevelAd, ArmedAfterTheDelayAndReArmedAfterEachUse) {
+  BuildLevel();
+  auto* trigger = AdObject(level);
+  StartLoader(0, 1);
+  RunFor(4.9);
+  EXPECT_FALSE(trigger->gameObject()->activeSelf());
+  RunFor(0.2);
+  ASSERT_TRUE(trigger->gameObject()->activeSelf());
+
+  trigger->PerformAction(p1->gameObject());  // no interstitial ready: nothing shown, time runs on
+  RunFor(0.9);
+  EXPECT_TRUE(trigger->gameObject()->activeSelf());
+  RunFor(0.2);
+  EXPECT_FALSE(trigger->gameObject()->activeSelf());
+  RunFor(3.8);
+  EXPECT_FALSE(trigger->gameObject()->activeSelf());
+  RunFor(0.2);
+  EXPECT_TRUE(trigger->gameObject()->activeSelf());
+}
+
+TEST_F(InLevelAd, ReArmsTheLoadersCurrentLevelWhenTheListHasNoEntry) {
+  BuildLevel();
+  auto* trigger = AdObject(level);
+  StartLoader(0, 1);
+  RunFor(5.1);
+  loader->levelArrayIndex.clear();  // as in season 3, whose levels are scenes of their own
+  trigger->PerformAction(p1->gameObject());
+  RunFor(1.1);
+  EXPECT_FALSE(trigger->gameObject()->activeSelf());
+  RunFor(4.0);
+  EXPECT_TRUE(trigger->gameObject()->activeSelf());
+}
+
+TEST_F(InLevelAd, WithoutAnyLevelItStillSwitchesItselfOff) {
+  StartLoader(0, 0);
+  auto* trigger = AdObject(nullptr);
+  trigger->gameObject()->SetActive(true);
+  trigger->PerformAction(p1->gameObject());
+  RunFor(1.1);
+  EXPECT_FALSE(trigger->gameObject()->activeSelf());
+  RunFor(6.0);
+  EXPECT_FALSE(trigger->gameObject()->activeSelf());
 }
 
 }  // namespace
