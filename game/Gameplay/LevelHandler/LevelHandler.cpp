@@ -32,6 +32,7 @@ void PlaceAt(engine::GameObject* who, engine::Transform* at) {
 
 void LevelHandler::Start() {
   try {
+    if (freezeAbilityManager) freezeAbilitySystemProperties = freezeAbilityManager->freezeSystems;
     StartCoroutine(SpawnCharacters());
     StartCoroutine(InitializeQuest());
     const InterstitialAds* settings = InterstitialSettings();
@@ -213,6 +214,8 @@ void LevelHandler::Bind(engine::ClassBinder<LevelHandler>& b) {
       .Field("isDoorOpen", &H::isDoorOpen)
       .Field("doorOpenCounter", &H::doorOpenCounter)
       .Field("isEnableFreezeAbility", &H::isEnableFreezeAbility)
+      .Field("freezeAbilitySystemProperties", &H::freezeAbilitySystemProperties)
+      .Field("freezeAbilityManager", &H::freezeAbilityManager)
       .Field("isEnableSmashAbility", &H::isEnableSmashAbility)
       .Field("_cutsceneDoor", &H::_cutsceneDoor)
       .Field("_reciverName", &H::_reciverName)

@@ -18,6 +18,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/ClassBinder.h"
+#include "game/Gameplay/LevelHandler/FreezeAbilityManager.h"
 #include "game/Gameplay/Player/PlayerEnums.h"
 
 namespace game {
@@ -73,6 +74,8 @@ class LevelHandler : public engine::MonoBehaviour {
   bool isDoorOpen = false;
   int doorOpenCounter = 0;
   bool isEnableFreezeAbility = false;
+  std::vector<FreezeAbilitySystemProperties> freezeAbilitySystemProperties;
+  engine::Ref<FreezeAbilityManager> freezeAbilityManager;
   bool isEnableSmashAbility = false;
   engine::Ref<engine::GameObject> Player_1;
   engine::Ref<engine::GameObject> Player_2;

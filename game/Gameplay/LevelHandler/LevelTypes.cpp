@@ -1,6 +1,7 @@
 #include "game/Gameplay/LevelHandler/LevelTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/Gameplay/LevelHandler/FreezeAbilityManager.h"
 #include "game/Gameplay/LevelHandler/LevelCompletion.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
 #include "game/Gameplay/LevelHandler/LevelHandlerForVariant.h"
@@ -11,6 +12,7 @@ namespace game {
 void RegisterLevelTypes() {
   using engine::TypeRegistry;
   TypeRegistry::Register<LevelHandler>("LevelHandler");
+  TypeRegistry::Register<FreezeAbilityManager>("FreezeAbilityManager");
   TypeRegistry::Register<LevelHandlerForVariant>("LevelHandlerForVariant");
   TypeRegistry::Register<PuzzleLevelCompletion>("PuzzleLevelCompletion");
   TypeRegistry::Register<GameCompletionTrigger>("GameCompletionTrigger");

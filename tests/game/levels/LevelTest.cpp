@@ -10,6 +10,8 @@
 #include "engine/device/Analytics.h"
 #include "engine/device/InAppReview.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/Gameplay/LevelHandler/FreezeAbilityManager.h"
 #include "game/Gameplay/Companions/NavmeshFollow.h"
 #include "game/Gameplay/LevelHandler/GameplayLevelsHandler.h"
 #include "game/Gameplay/LevelHandler/LevelCompletion.h"
@@ -452,6 +454,55 @@ TEST_F(InLevelAd, WithoutAnyLevelItStillSwitchesItselfOff) {
   EXPECT_FALSE(trigger->gameObject()->activeSelf());
   RunFor(6.0);
   EXPECT_FALSE(trigger->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelWorld, FreezingStopsTheWaterAndThawingUndoesIt) {
+  auto* manager = Create("Water")->AddComponent<game::FreezeAbilityManager>();
+  game::FreezeAbilitySystemProperties system;
+  auto* iceObject = Create("Ice");
+  auto* renderer = iceObject->AddComponent<engine::MeshRenderer>();
+  auto* material = engine::Material::Create("Water");
+  material->SetColor("_Direction", engine::Color(1.f));
+  material->SetColor("_FoamColor", engine::Color(0.2f, 0.4f, 0.6f, 0.25f));
+  renderer->SetMaterial(material);
+  system.fountainCollider = iceObject->AddComponent<engine::MeshCollider>();
+  system.fountainCollider->SetEnabled(false);
+  system.FreezeEffect = Create("FreezeFx");
+  system.UnFreezeEffect = Create("ThawFx");
+  auto* ripple = Create("Ripple")->AddComponent<engine::ParticleSystem>();
+  ripple->Play();
+  system.waterRipples.emplace_back(ripple);
+  system.waterRipples.emplace_back();  // an empty entry is skipped
+  auto* tank = Create("Tank")->AddComponent<engine::Animator>();
+  system.TankWater.emplace_back(tank);
+  auto* script = Create("Script")->AddComponent<game::NavmeshFollow>();
+  system.AnimationScript.emplace_back(script);
+  manager->freezeSystems.push_back(system);
+
+  manager->EnableFreezeAbility();
+  engine::Material* own = renderer->material();
+  EXPECT_TRUE(system.fountainCollider->enabled());
+  EXPECT_EQ(own->GetColor("_Direction"), engine::Color(0.f));
+  EXPECT_EQ(own->GetColor("_FoamColor"), engine::Color(0.2f, 0.4f, 0.6f, 1.f));
+  EXPECT_TRUE(system.FreezeEffect->activeSelf());
+  EXPECT_FALSE(system.UnFreezeEffect->activeSelf());
+  EXPECT_TRUE(ripple->isPaused());
+  EXPECT_FLOAT_EQ(tank->speed(), 0.f);
+  EXPECT_FALSE(script->enabled());
+
+  manager->DisableFreezeAbility();
+  EXPECT_FALSE(system.fountainCollider->enabled());
+  EXPECT_EQ(own->GetColor("_Direction"), engine::Color(1.f));
+  EXPECT_FLOAT_EQ(own->GetColor("_FoamColor").a, 0.25f);
+  EXPECT_FALSE(system.FreezeEffect->activeSelf());
+  EXPECT_TRUE(system.UnFreezeEffect->activeSelf());
+  EXPECT_TRUE(ripple->isPlaying());
+  EXPECT_FLOAT_EQ(tank->speed(), 1.f);
+  EXPECT_TRUE(script->enabled());
 }
 
 }  // namespace
