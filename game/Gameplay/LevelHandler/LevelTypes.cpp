@@ -5,6 +5,7 @@
 #include "game/Gameplay/LevelHandler/LevelCompletion.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
 #include "game/Gameplay/LevelHandler/LevelHandlerForVariant.h"
+#include "game/Gameplay/LevelHandler/LevelLightmapData.h"
 #include "game/Services/Ads/InGameAdManager.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void RegisterLevelTypes() {
   using engine::TypeRegistry;
   TypeRegistry::Register<LevelHandler>("LevelHandler");
   TypeRegistry::Register<FreezeAbilityManager>("FreezeAbilityManager");
+  TypeRegistry::Register<LevelLightmapData>("LevelLightmapData");
   TypeRegistry::Register<LevelHandlerForVariant>("LevelHandlerForVariant");
   TypeRegistry::Register<PuzzleLevelCompletion>("PuzzleLevelCompletion");
   TypeRegistry::Register<GameCompletionTrigger>("GameCompletionTrigger");

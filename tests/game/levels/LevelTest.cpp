@@ -10,7 +10,9 @@
 #include "engine/device/Analytics.h"
 #include "engine/device/InAppReview.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/Gameplay/LevelHandler/LevelLightmapData.h"
 #include "game/Gameplay/LevelHandler/FreezeAbilityManager.h"
 #include "game/Gameplay/Companions/NavmeshFollow.h"
 #include "game/Gameplay/LevelHandler/GameplayLevelsHandler.h"
@@ -503,6 +505,29 @@ TEST_F(LevelWorld, FreezingStopsTheWaterAndThawingUndoesIt) {
   EXPECT_TRUE(ripple->isPlaying());
   EXPECT_FLOAT_EQ(tank->speed(), 1.f);
   EXPECT_TRUE(script->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelWorld, SwitchingALevelOnInstallsItsLightmaps) {
+  engine::Texture first, second;
+  auto* go = Create("LitLevel");
+  go->SetActive(false);
+  auto* lightmaps = go->AddComponent<game::LevelLightmapData>();
+  lightmaps->lightmapTextures = {{&first}, {&second}};
+  auto* lit = Create("Rock")->AddComponent<engine::MeshRenderer>();
+  lightmaps->rendererDatas = {{lit, 1, {0.5f, 0.5f, 0.25f, 0.f}}, {nullptr, 0, {1, 1, 0, 0}}};
+  go->SetActive(true);
+  ASSERT_EQ(engine::LightmapSettings::lightmaps().size(), 2u);
+  EXPECT_EQ(engine::LightmapSettings::lightmaps()[1].lightmapColor.Get(), &second);
+  EXPECT_EQ(lit->lightmapIndex(), 1);
+  EXPECT_EQ(lit->lightmapScaleOffset(), engine::Vector4(0.5f, 0.5f, 0.25f, 0.f));
+  go->SetActive(false);
+  engine::LightmapSettings::SetLightmaps({});
+  go->SetActive(true);  // each time it is switched on
+  EXPECT_EQ(engine::LightmapSettings::lightmaps().size(), 2u);
 }
 
 }  // namespace
