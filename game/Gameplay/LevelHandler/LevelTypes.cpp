@@ -1,6 +1,7 @@
 #include "game/Gameplay/LevelHandler/LevelTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/Gameplay/LevelHandler/DoorButtonHandler.h"
 #include "game/Gameplay/LevelHandler/FreezeAbilityManager.h"
 #include "game/Gameplay/LevelHandler/LevelCompletion.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
@@ -17,6 +18,7 @@ void RegisterLevelTypes() {
   TypeRegistry::Register<LevelLightmapData>("LevelLightmapData");
   TypeRegistry::Register<LevelHandlerForVariant>("LevelHandlerForVariant");
   TypeRegistry::Register<PuzzleLevelCompletion>("PuzzleLevelCompletion");
+  TypeRegistry::Register<DoorButtonHandler>("DoorButtonHandler");
   TypeRegistry::Register<GameCompletionTrigger>("GameCompletionTrigger");
   TypeRegistry::Register<SplineGameCompletionTrigger>("SplineGameCompletionTrigger");
   TypeRegistry::Register<SeasonCompletionHandler>("SeasonCompletionHandler");

@@ -13,6 +13,7 @@
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Gameplay/LevelHandler/LevelLightmapData.h"
+#include "game/Gameplay/LevelHandler/DoorButtonHandler.h"
 #include "game/Gameplay/LevelHandler/FreezeAbilityManager.h"
 #include "game/Gameplay/Companions/NavmeshFollow.h"
 #include "game/Gameplay/LevelHandler/GameplayLevelsHandler.h"
@@ -528,6 +529,50 @@ TEST_F(LevelWorld, SwitchingALevelOnInstallsItsLightmaps) {
   engine::LightmapSettings::SetLightmaps({});
   go->SetActive(true);  // each time it is switched on
   EXPECT_EQ(engine::LightmapSettings::lightmaps().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelWorld, DoorPlatesShakeFirstThenOpenAtTheLimit) {
+  BuildLevel();
+  level->doorOpenPlayerLimit = 2;
+  StartLoader(0, 1);
+  RunFor(3.5);
+  auto* camera = Create("DoorCamera");
+  auto* left = Create("Left");
+  auto* right = Create("Right");
+  auto plate = [&](const char* name) {
+    auto* p = Create(name)->AddComponent<game::DoorButtonHandler>();
+    p->cameraRendererDoorPosition = camera;
+    p->LeftDoorObject = left->transform();
+    p->RightDoorObject = right->transform();
+    return p;
+  };
+  auto* a = plate("PlateA");
+  auto* b = plate("PlateB");
+
+  a->PerformAction(p1->gameObject());
+  EXPECT_EQ(level->doorOpenCounter, 1);
+  EXPECT_FALSE(level->isFirstTimeTrigger);
+  ASSERT_TRUE(RunUntil([&] { return level->isFirstTimeTrigger; }, 15));
+  EXPECT_FALSE(level->levelCompletionTrigger->activeSelf());
+
+  a->PerformActionOnExit(p1->gameObject());  // stepping off before the door is open
+  EXPECT_EQ(level->doorOpenCounter, 0);
+  a->PerformAction(p1->gameObject());
+  a->PerformAction(p2->gameObject());  // a pressed plate holds one character only
+  EXPECT_EQ(level->doorOpenCounter, 1);
+  RunFor(6.0);
+  EXPECT_FALSE(level->isDoorOpen);
+
+  b->PerformAction(p2->gameObject());
+  EXPECT_EQ(level->doorOpenCounter, 2);
+  ASSERT_TRUE(RunUntil([&] { return level->isDoorOpen; }, 15));
+  EXPECT_TRUE(level->levelCompletionTrigger->activeSelf());
+  b->PerformActionOnExit(p2->gameObject());  // once open, the count no longer drops
+  EXPECT_EQ(level->doorOpenCounter, 2);
 }
 
 }  // namespace
