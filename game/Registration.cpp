@@ -13,6 +13,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
 #include "game/Gameplay/GameplayTypes.h"
+#include "game/Gameplay/LevelHandler/LevelTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
 #include "game/Gameplay/Triggers/TriggerTypes.h"
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
@@ -40,6 +41,7 @@ void RegisterAllTypes() {
   RegisterServiceChecksTypes();
   RegisterUtilitiesTypes();
   RegisterTriggerTypes();
+  RegisterLevelTypes();
 }
 
 }  // namespace game
