@@ -50,9 +50,9 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<promise_typ
 bool Coroutine::IsRunning() const { return state_ && !state_->done; }
 
 namespace {
-void BeginWait(RoutineState* s, WaitSpec spec) {
+void BeginWait(RoutineState* s, WaitSpec waitSpec) {
   if (!s) return;
-  s->wait = std::move(spec);
+  s->wait = std::move(waitSpec);
   const TimeState& t = Engine::Current().time();
   s->waitStartScaled = t.time;
   s->waitStartReal = t.unscaledTime;
@@ -80,18 +80,18 @@ int Park(std::function<bool()> cond, std::shared_ptr<RoutineState> other) {
 void ClearTickets() { Tickets().clear(); }
 
 WaitSpec Take(const Wait& w) {
-  WaitSpec spec;
-  spec.kind = w.kind;
-  spec.amount = w.amount;
+  WaitSpec waitSpec;
+  waitSpec.kind = w.kind;
+  waitSpec.amount = w.amount;
   if (w.ticket) {
     auto it = Tickets().find(w.ticket);
     if (it != Tickets().end()) {
-      spec.cond = std::move(it->second.cond);
-      spec.other = std::move(it->second.other);
+      waitSpec.cond = std::move(it->second.cond);
+      waitSpec.other = std::move(it->second.other);
       Tickets().erase(it);
     }
   }
-  return spec;
+  return waitSpec;
 }
 }  // namespace routine_detail
 

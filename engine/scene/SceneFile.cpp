@@ -30,10 +30,10 @@ struct Builder {
 
   void Error(const std::string& where, const std::string& msg) { Log::Error("{}: {}: {}", source, where, msg); }
 
-  bool Pose(const Json& spec, Transform* t, const std::string& where) {
+  bool Pose(const Json& desc, Transform* t, const std::string& where) {
     auto vec3 = [&](const char* key, Vector3& v) {
-      auto it = spec.find(key);
-      if (it == spec.end()) return true;
+      auto it = desc.find(key);
+      if (it == desc.end()) return true;
       if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
           !(*it)[2].is_number()) {
         Error(where, std::string(key) + " must be [x, y, z]");
@@ -47,7 +47,7 @@ struct Builder {
     vec3("scale", s);
     t->SetLocalPosition(p);
     t->SetLocalScale(s);
-    if (auto it = spec.find("rotation"); it != spec.end()) {
+    if (auto it = desc.find("rotation"); it != desc.end()) {
       if (it->is_array() && it->size() == 4) {
         t->SetLocalRotation(
             Quaternion((*it)[3].get<float>(), (*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()));
@@ -58,58 +58,58 @@ struct Builder {
     return true;
   }
 
-  GameObject* MakeObject(const Json& spec, Scene* scene, Transform* parent, const std::string& at) {
-    if (!spec.is_object()) {
+  GameObject* MakeObject(const Json& desc, Scene* scene, Transform* parent, const std::string& at) {
+    if (!desc.is_object()) {
       Error(at, "an object must be a JSON object");
       return nullptr;
     }
-    std::string name = spec.value("name", std::string("GameObject"));
+    std::string name = desc.value("name", std::string("GameObject"));
     std::string where = at + "'" + name + "'";
     GameObject* go = Engine::Current().CreateObject(name, parent, scene);
-    if (auto it = spec.find("id"); it != spec.end()) {
+    if (auto it = desc.find("id"); it != desc.end()) {
       if (!it->is_string()) Error(where, "id must be a string");
       else if (!ids.emplace(it->get<std::string>(), go).second) Error(where, "duplicate id " + it->dump());
     }
-    if (auto it = spec.find("tag"); it != spec.end() && it->is_string()) go->SetTag(it->get<std::string>());
-    if (auto it = spec.find("layer"); it != spec.end()) {
+    if (auto it = desc.find("tag"); it != desc.end() && it->is_string()) go->SetTag(it->get<std::string>());
+    if (auto it = desc.find("layer"); it != desc.end()) {
       if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) go->SetLayer(it->get<int>());
       else if (it->is_string() && ProjectSettings::LayerOf(it->get<std::string>()) >= 0)
         go->SetLayer(ProjectSettings::LayerOf(it->get<std::string>()));
       else Error(where, "unknown layer " + it->dump());
     }
-    Pose(spec, go->transform(), where);
-    if (auto it = spec.find("components"); it != spec.end()) {
+    Pose(desc, go->transform(), where);
+    if (auto it = desc.find("components"); it != desc.end()) {
       if (!it->is_array()) Error(where, "components must be a list");
       else
         for (size_t i = 0; i < it->size(); ++i) ComponentOf((*it)[i], go, where + ".components[" + std::to_string(i) + "]");
     }
-    if (auto it = spec.find("children"); it != spec.end()) {
+    if (auto it = desc.find("children"); it != desc.end()) {
       if (!it->is_array()) Error(where, "children must be a list");
       else
         for (size_t i = 0; i < it->size(); ++i) MakeObject((*it)[i], nullptr, go->transform(), where + "/");
     }
     // Inactive objects are switched off last so their children were built in place.
-    if (auto it = spec.find("active"); it != spec.end() && it->is_boolean() && !it->get<bool>()) go->SetActive(false);
+    if (auto it = desc.find("active"); it != desc.end() && it->is_boolean() && !it->get<bool>()) go->SetActive(false);
     return go;
   }
 
-  void ComponentOf(const Json& spec, GameObject* go, const std::string& where) {
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+  void ComponentOf(const Json& desc, GameObject* go, const std::string& where) {
+    if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
       Error(where, "a component needs a \"type\"");
       return;
     }
-    std::string typeName = spec["type"].get<std::string>();
+    std::string typeName = desc["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type || !type->createComponent) {
       Error(where, "unknown component type '" + typeName + "'");
       return;
     }
     Component* c = go->AttachComponent(type->createComponent());
-    if (auto it = spec.find("id"); it != spec.end() && it->is_string())
+    if (auto it = desc.find("id"); it != desc.end() && it->is_string())
       if (!ids.emplace(it->get<std::string>(), c).second) Error(where, "duplicate id " + it->dump());
-    if (auto it = spec.find("enabled"); it != spec.end() && it->is_boolean())
+    if (auto it = desc.find("enabled"); it != desc.end() && it->is_boolean())
       if (auto* b = dynamic_cast<Behaviour*>(c)) b->SetEnabled(it->get<bool>());
-    if (auto it = spec.find("fields"); it != spec.end()) {
+    if (auto it = desc.find("fields"); it != desc.end()) {
       if (!it->is_object()) Error(where, "fields must be an object");
       else pending.push_back({c, type, &*it, where + " " + typeName});
     }
@@ -275,10 +275,10 @@ GameObject* InstantiateWith(const GameObject* original, Transform* parent, bool 
     return nullptr;
   }
   Engine& e = Engine::Current();
-  Json spec = SceneFile::Write(original);
+  Json desc = SceneFile::Write(original);
   bool fromTemplate = original->scene() && original->scene() == e.prototypeScene();
-  spec["name"] = original->name() + "(Clone)";
-  Json list = Json::array({spec});
+  desc["name"] = original->name() + "(Clone)";
+  Json list = Json::array({desc});
   Scene* scene = parent ? nullptr : e.activeScene();
   // The pose is set before Awake runs, as the copy's callbacks may read it.
   auto prepare = [&](GameObject* copy) {
