@@ -15,15 +15,23 @@ namespace engine {
 Engine* Engine::current_ = nullptr;
 
 namespace {
-// Logs an exception escaping a call into game code, naming the object and the callback.
-template <class F>
-void Call(const Component* c, const char* what, F&& fn) {
+// Logs the exception being handled, naming the object and the callback it escaped from.
+void LogEscaped(const Component* c, const char* what) {
   try {
-    fn();
+    throw;
   } catch (const std::exception& e) {
     Log::Error("Exception in {}.{} on '{}': {}", TypeRegistry::NameOf(c), what, c->name(), e.what());
   } catch (...) {
     Log::Error("Exception in {}.{} on '{}'", TypeRegistry::NameOf(c), what, c->name());
+  }
+}
+
+template <class F>
+void Call(const Component* c, const char* what, F&& fn) {
+  try {
+    fn();
+  } catch (...) {
+    LogEscaped(c, what);
   }
 }
 }  // namespace
@@ -89,7 +97,7 @@ void Engine::Step(double unscaledDt) {
   ForEachSystem(&EngineSystem::OnAnimators);
   RunList(List::Late);
   ForEachSystem(&EngineSystem::OnCameras);
-  RunEndOfFrameWaits();
+  RunWaitsOf(WaitKind::EndOfFrame);
   RunDestroyQueue();
   ForEachSystem(&EngineSystem::OnSceneActivation);
   RunDestroyQueue();
@@ -109,7 +117,7 @@ void Engine::RunPhysicsSteps() {
     t.inFixedStep = true;
     RunList(List::Fixed);
     ForEachSystem(&EngineSystem::OnPhysicsStep);
-    RunPhysicsWaits();
+    RunWaitsOf(WaitKind::FixedStep);
     t.inFixedStep = false;
     ++steps;
   }
@@ -205,10 +213,8 @@ void RunPass(std::vector<MonoBehaviour*>& list, const char* what, const std::fun
         if (mb->*NoOverride && list[i] == mb) drop(mb);
       }
       return;
-    } catch (const std::exception& e) {
-      if (MonoBehaviour* mb = list[i]) Log::Error("Exception in {}.{} on '{}': {}", TypeRegistry::NameOf(mb), what, mb->name(), e.what());
     } catch (...) {
-      if (MonoBehaviour* mb = list[i]) Log::Error("Exception in {}.{} on '{}'", TypeRegistry::NameOf(mb), what, mb->name());
+      if (MonoBehaviour* mb = list[i]) LogEscaped(mb, what);
     }
     ++i;
   }

@@ -143,8 +143,7 @@ class Engine {
   void RunList(List which);
   void RunRoutines();
   void RunInvokes();
-  void RunEndOfFrameWaits();
-  void RunPhysicsWaits();
+  void RunWaitsOf(WaitKind kind);
   void RunDestroyQueue();
   void ForEachSystem(void (EngineSystem::*phase)());
   void ResumeRoutine(const std::shared_ptr<RoutineState>& s);

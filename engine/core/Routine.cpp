@@ -222,21 +222,12 @@ void Engine::RunRoutines() {
   }
 }
 
-void Engine::RunPhysicsWaits() {
+// Physics-step and end-of-frame waits resume in their own phase, whatever frame they began in.
+void Engine::RunWaitsOf(WaitKind kind) {
   size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
     std::shared_ptr<RoutineState> s = routines_[i];
-    if (s->done || s->wait.kind != WaitKind::FixedStep) continue;
-    if (!s->hostToken->alive) StopRoutine(s);
-    else ResumeRoutine(s);
-  }
-}
-
-void Engine::RunEndOfFrameWaits() {
-  size_t n = routines_.size();
-  for (size_t i = 0; i < n; ++i) {
-    std::shared_ptr<RoutineState> s = routines_[i];
-    if (s->done || s->wait.kind != WaitKind::EndOfFrame) continue;
+    if (s->done || s->wait.kind != kind) continue;
     if (!s->hostToken->alive) StopRoutine(s);
     else ResumeRoutine(s);
   }
