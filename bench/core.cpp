@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Counter : engine::MonoBehaviour {
+struct Counter : engine::Script {
   int n = 0;
   void Update() override { benchmark::DoNotOptimize(++n); }
   static void Bind(engine::ClassBinder<Counter>& b) { b.Field("n", &Counter::n); }
@@ -46,7 +46,7 @@ BENCHMARK(BM_FrameUpdate)->Arg(1000)->Arg(10000);
 void BM_PlainVirtualLoop(benchmark::State& state) {
   Quiet q;
   engine::Engine e;
-  std::vector<engine::MonoBehaviour*> objs;
+  std::vector<engine::Script*> objs;
   for (int i = 0; i < state.range(0); ++i) objs.push_back(engine::GameObject::Create("o")->AddComponent<Counter>());
   for (auto _ : state)
     for (auto* o : objs) o->Update();
@@ -54,7 +54,7 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualLoop)->Arg(1000)->Arg(10000);
 
-struct Looper : engine::MonoBehaviour {
+struct Looper : engine::Script {
   engine::Routine Loop() {
     for (;;) co_await engine::NextFrame();
   }

@@ -54,7 +54,7 @@ void BM_PhysicsRaycast(benchmark::State& state) {
   long long hits = 0;
   size_t i = 0;
   for (auto _ : state) {
-    engine::RaycastHit hit;
+    engine::RayHit hit;
     hits += engine::Physics::Raycast(s.origins[i], s.directions[i], hit, kLength);
     benchmark::DoNotOptimize(hit.distance);
     i = (i + 1) % kRays;

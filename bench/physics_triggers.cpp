@@ -25,7 +25,7 @@ constexpr int kMovers = 1000;    // balls of radius 0.5
 constexpr float kField = 100.f;  // the square they wander in
 constexpr float kStep = 0.02f;
 
-struct EnterCounter : engine::MonoBehaviour {
+struct EnterCounter : engine::Script {
   long long enters = 0, exits = 0;
   void OnTriggerEnter(engine::Collider*) override { ++enters; }
   void OnTriggerExit(engine::Collider*) override { ++exits; }

@@ -2,12 +2,12 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/FullBodyBipedIK.h"
+#include "engine/anim/BodyIK.h"
 #include "engine/anim/Humanoid.h"
-#include "engine/anim/LimbIK.h"
-#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/TwoBoneIK.h"
+#include "engine/anim/TimelineDirector.h"
 #include "engine/anim/RenderTexture.h"
-#include "engine/anim/SignalReceiver.h"
+#include "engine/anim/SignalListener.h"
 #include "engine/anim/VideoPlayer.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -24,12 +24,12 @@ void RegisterAnimTypes() {
       {{"CameraFarPlane", 0}, {"CameraNearPlane", 1}, {"RenderTexture", 2}, {"MaterialOverride", 3}, {"APIOnly", 4}});
 
   TypeRegistry::Register<Animator>("Animator");
-  TypeRegistry::Register<PlayableDirector>("PlayableDirector");
-  TypeRegistry::Register<SignalReceiver>("SignalReceiver");
+  TypeRegistry::Register<TimelineDirector>("TimelineDirector");
+  TypeRegistry::Register<SignalListener>("SignalListener");
   TypeRegistry::Register<VideoPlayer>("VideoPlayer");
   TypeRegistry::Register<RenderTexture>("RenderTexture");
-  TypeRegistry::Register<FullBodyBipedIK>("FullBodyBipedIK");
-  TypeRegistry::Register<LimbIK>("LimbIK");
+  TypeRegistry::Register<BodyIK>("BodyIK");
+  TypeRegistry::Register<TwoBoneIK>("TwoBoneIK");
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/TimelineDirector.h"
 #include "engine/anim/VideoPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
@@ -29,8 +29,8 @@ void AnimationSystem::RemoveFrom(std::vector<Ref<T>>& list, T* item) {
 
 void AnimationSystem::Add(Animator* a) { AddTo(animators_, a); }
 void AnimationSystem::Remove(Animator* a) { RemoveFrom(animators_, a); }
-void AnimationSystem::Add(PlayableDirector* d) { AddTo(directors_, d); }
-void AnimationSystem::Remove(PlayableDirector* d) { RemoveFrom(directors_, d); }
+void AnimationSystem::Add(TimelineDirector* d) { AddTo(directors_, d); }
+void AnimationSystem::Remove(TimelineDirector* d) { RemoveFrom(directors_, d); }
 void AnimationSystem::Add(VideoPlayer* v) { AddTo(videos_, v); }
 void AnimationSystem::Remove(VideoPlayer* v) { RemoveFrom(videos_, v); }
 
@@ -38,7 +38,7 @@ void AnimationSystem::OnAnimators() {
   const TimeState& t = Engine::Current().time();
   auto directors = directors_;
   for (auto& r : directors)
-    if (PlayableDirector* d = r.Get(); d && d->isActiveAndEnabled())
+    if (TimelineDirector* d = r.Get(); d && d->isActiveAndEnabled())
       Guarded("timeline director", [&] { d->Tick(t.deltaTime, t.unscaledDeltaTime); });
   auto videos = videos_;
   for (auto& r : videos)

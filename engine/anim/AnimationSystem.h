@@ -18,7 +18,7 @@ namespace engine {
 
 class Animator;
 class AnimatorController;
-class PlayableDirector;
+class TimelineDirector;
 class VideoPlayer;
 
 class AnimationSystem : public EngineSystem {
@@ -27,8 +27,8 @@ class AnimationSystem : public EngineSystem {
 
   void Add(Animator* a);
   void Remove(Animator* a);
-  void Add(PlayableDirector* d);
-  void Remove(PlayableDirector* d);
+  void Add(TimelineDirector* d);
+  void Remove(TimelineDirector* d);
   void Add(VideoPlayer* v);
   void Remove(VideoPlayer* v);
 
@@ -43,7 +43,7 @@ class AnimationSystem : public EngineSystem {
   template <class T>
   static void RemoveFrom(std::vector<Ref<T>>& list, T* item);
 
-  std::vector<Ref<PlayableDirector>> directors_;
+  std::vector<Ref<TimelineDirector>> directors_;
   std::vector<Ref<VideoPlayer>> videos_;
   std::vector<Ref<Animator>> animators_;
   std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> controllers_;

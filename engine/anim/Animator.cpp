@@ -324,8 +324,8 @@ void Animator::CrossFadeInFixedTime(const std::string& state, float durationSeco
   if (l >= 0) Queue(l, Request{Request::Kind::CrossFade, s, true, fixedTimeOffset, durationSeconds, true});
 }
 
-AnimatorStateInfo Animator::InfoOf(int layer, int state, double time) const {
-  AnimatorStateInfo info;
+AnimatorStateSnapshot Animator::InfoOf(int layer, int state, double time) const {
+  AnimatorStateSnapshot info;
   const AnimatorController::State* s = StateAt(layer, state);
   if (!s) return info;
   info.name = s->name;
@@ -342,33 +342,33 @@ AnimatorStateInfo Animator::InfoOf(int layer, int state, double time) const {
   return info;
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+AnimatorStateSnapshot Animator::GetCurrentState(int layer) const {
   if (!ValidLayer(layer)) return {};
   const LayerRuntime& L = layers_[static_cast<size_t>(layer)];
   return InfoOf(layer, L.current, L.time);
 }
 
-AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+AnimatorStateSnapshot Animator::GetNextState(int layer) const {
   if (!ValidLayer(layer)) return {};
   const LayerRuntime& L = layers_[static_cast<size_t>(layer)];
-  return L.next < 0 ? AnimatorStateInfo{} : InfoOf(layer, L.next, L.nextTime);
+  return L.next < 0 ? AnimatorStateSnapshot{} : InfoOf(layer, L.next, L.nextTime);
 }
 
-std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
+std::vector<AnimatorClipSnapshot> Animator::GetCurrentClips(int layer) const {
   if (!ValidLayer(layer)) return {};
   const LayerRuntime& L = layers_[static_cast<size_t>(layer)];
   const AnimatorController::State* s = StateAt(layer, L.current);
   double w = L.next < 0 ? 0.0 : std::clamp(L.elapsed / L.duration, 0.0, 1.0);
-  return {AnimatorClipInfo{s->clip, s->length, static_cast<float>(1.0 - w)}};
+  return {AnimatorClipSnapshot{s->clip, s->length, static_cast<float>(1.0 - w)}};
 }
 
-std::vector<AnimatorClipInfo> Animator::GetNextAnimatorClipInfo(int layer) const {
+std::vector<AnimatorClipSnapshot> Animator::GetNextClips(int layer) const {
   if (!ValidLayer(layer)) return {};
   const LayerRuntime& L = layers_[static_cast<size_t>(layer)];
   if (L.next < 0) return {};
   const AnimatorController::State* s = StateAt(layer, L.next);
   double w = std::clamp(L.elapsed / L.duration, 0.0, 1.0);
-  return {AnimatorClipInfo{s->clip, s->length, static_cast<float>(w)}};
+  return {AnimatorClipSnapshot{s->clip, s->length, static_cast<float>(w)}};
 }
 
 bool Animator::IsInTransition(int layer) const {
@@ -648,7 +648,7 @@ Transform* Animator::TargetBone(AvatarTarget target) const {
 }
 
 void Animator::MatchTarget(const Vector3& position, const Quaternion& rotation, AvatarTarget target,
-                           const MatchTargetWeightMask& mask, float startNormalizedTime, float targetNormalizedTime,
+                           const TargetMatchMask& mask, float startNormalizedTime, float targetNormalizedTime,
                            bool completeMatch) {
   (void)completeMatch;  // a match that runs to its end always completes
   if (!EnsureReady() || match_) return;
@@ -725,12 +725,12 @@ Quaternion Animator::targetRotation() const { return TargetBone(targetBone_)->ro
 
 void Animator::SendAnimatorMove() {
   Ref<Animator> self(this);
-  std::vector<Ref<MonoBehaviour>> listeners;
+  std::vector<Ref<Script>> listeners;
   for (const auto& c : gameObject()->components())
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) listeners.emplace_back(mb);
+    if (auto* mb = dynamic_cast<Script*>(c.get())) listeners.emplace_back(mb);
   for (auto& r : listeners) {
     if (!self) return;
-    MonoBehaviour* mb = r.Get();
+    Script* mb = r.Get();
     if (mb && mb->isActiveAndEnabled()) Guarded("OnAnimatorMove", [&] { mb->OnAnimatorMove(); });
   }
 }
@@ -753,11 +753,11 @@ bool Animator::RunIKPasses() {
   for (size_t l = 0; l < lays.size(); ++l) {
     if (!lays[l].ikPass) continue;
     ResetIKGoals();
-    std::vector<Ref<MonoBehaviour>> listeners;
+    std::vector<Ref<Script>> listeners;
     for (const auto& c : gameObject()->components())
-      if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) listeners.emplace_back(mb);
+      if (auto* mb = dynamic_cast<Script*>(c.get())) listeners.emplace_back(mb);
     for (auto& r : listeners) {
-      MonoBehaviour* mb = r.Get();
+      Script* mb = r.Get();
       if (mb && mb->isActiveAndEnabled()) Guarded("OnAnimatorIK", [&] { mb->OnAnimatorIK(static_cast<int>(l)); });
       if (!self || generation_ != gen) return false;
     }

@@ -31,11 +31,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimatorClipInfo.h"
+#include "engine/anim/AnimatorClipSnapshot.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/AnimatorStateSnapshot.h"
 #include "engine/anim/Humanoid.h"
-#include "engine/anim/MatchTargetWeightMask.h"
+#include "engine/anim/TargetMatchMask.h"
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
@@ -85,10 +85,10 @@ class Animator : public Behaviour {
   void CrossFadeInFixedTime(const std::string& state, float durationSeconds, int layer = -1,
                             float fixedTimeOffset = kUnsetTime);
 
-  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
-  AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;  // empty outside a transition
-  std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
-  std::vector<AnimatorClipInfo> GetNextAnimatorClipInfo(int layer) const;
+  AnimatorStateSnapshot GetCurrentState(int layer) const;
+  AnimatorStateSnapshot GetNextState(int layer) const;  // empty outside a transition
+  std::vector<AnimatorClipSnapshot> GetCurrentClips(int layer) const;
+  std::vector<AnimatorClipSnapshot> GetNextClips(int layer) const;
   bool IsInTransition(int layer) const;
 
   int layerCount() const;
@@ -134,7 +134,7 @@ class Animator : public Behaviour {
   // object is moved (and turned) so that `target` arrives at the pose at `end`. A request while a
   // match runs is discarded. The match ends when done, when the state is left, or on interrupt.
   void MatchTarget(const Vector3& position, const Quaternion& rotation, AvatarTarget target,
-                   const MatchTargetWeightMask& mask, float startNormalizedTime, float targetNormalizedTime = 1.0f,
+                   const TargetMatchMask& mask, float startNormalizedTime, float targetNormalizedTime = 1.0f,
                    bool completeMatch = true);
   void InterruptMatchTarget(bool completeMatch = true);
   bool isMatchingTarget() const { return match_.has_value(); }
@@ -192,7 +192,7 @@ class Animator : public Behaviour {
     Vector3 position{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     AvatarTarget target = AvatarTarget::Root;
-    MatchTargetWeightMask mask;
+    TargetMatchMask mask;
     double start = 0.0, end = 1.0;
     double last = 0.0;
   };
@@ -227,7 +227,7 @@ class Animator : public Behaviour {
   int ResolveLayerForState(const std::string& state, int layer, int& stateIndex) const;
   void Queue(int layer, Request r);
   const AnimatorController::State* StateAt(int layer, int state) const;
-  AnimatorStateInfo InfoOf(int layer, int state, double time) const;
+  AnimatorStateSnapshot InfoOf(int layer, int state, double time) const;
   int ParameterIndex(const std::string& name, AnimatorParameterType type, bool warn) const;
   void ReportOnce(const std::string& text, bool error = false) const;
   std::string Who() const;

@@ -13,7 +13,7 @@ namespace engine {
 
 class Animator;
 
-class AnimatorMoveSender : public MonoBehaviour {
+class AnimatorMoveSender : public Script {
  public:
   // The sender on the animator's object, added when there is none.
   static AnimatorMoveSender* For(Animator* animator);

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class Character : public MonoBehaviour {
+class Character : public Script {
  public:
   float maxHealth() const { return maxHealth_; }
   void SetMaxHealth(float value);

@@ -21,7 +21,7 @@ namespace engine {
 class CharacterController;
 class FollowCamera;
 
-class CharacterInput : public MonoBehaviour {
+class CharacterInput : public Script {
  public:
   NamedInput& horizontalInput() { return horizontalInput_; }
   NamedInput& verticalInput() { return verticalInput_; }

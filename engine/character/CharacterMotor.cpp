@@ -80,12 +80,12 @@ void CharacterMotor::CheckGroundDistance() {
   float rise = std::max(CurrentHeight() * 0.5f, stepHeight_ + radius);
   Vector3 origin = feet + Vec3::Up * rise;
   float length = rise + kNoGroundDistance;
-  RaycastHit hit;
+  RayHit hit;
   bool found = groundCheck_ == GroundCheckMethod::Sphere
                    ? Physics::SphereCast(origin, radius * 0.9f, Vec3::Down, hit, length, groundLayer_,
                                          QueryTriggerInteraction::Ignore)
                    : Physics::Raycast(origin, Vec3::Down, hit, length, groundLayer_, QueryTriggerInteraction::Ignore);
-  groundHit_ = found ? hit : RaycastHit{};
+  groundHit_ = found ? hit : RayHit{};
   groundDistance_ = found ? std::min(feet.y - hit.point.y, kNoGroundDistance) : kNoGroundDistance;
 }
 

@@ -29,7 +29,7 @@
 #include "engine/character/Character.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 #include "engine/reflect/ClassBinder.h"
 
 namespace engine {
@@ -65,7 +65,7 @@ class CharacterMotor : public Character {
   bool isCrouching() const { return isCrouching_; }
   float groundDistance() const { return groundDistance_; }
   // The last ground cast; code that measures the ground itself may cast into it.
-  RaycastHit& groundHit() { return groundHit_; }
+  RayHit& groundHit() { return groundHit_; }
   bool lockMovement() const { return lockMovement_; }
   void SetLockMovement(bool on);
 
@@ -147,7 +147,7 @@ class CharacterMotor : public Character {
   bool lockMovement_ = false;
   float pendingJump_ = 0.f;  // height of a jump waiting for the next physics step
   float groundDistance_ = kNoGroundDistance;
-  RaycastHit groundHit_;
+  RayHit groundHit_;
   Vector3 input_{0.f, 0.f, 0.f};
   Vector3 smoothedInput_{0.f, 0.f, 0.f};
   float inputMagnitude_ = 0.f;

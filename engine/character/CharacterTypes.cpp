@@ -9,7 +9,7 @@
 #include "engine/character/FreeClimb.h"
 #include "engine/character/Ladder.h"
 #include "engine/character/LadderAction.h"
-#include "engine/character/NavMeshAgent.h"
+#include "engine/character/NavAgent.h"
 #include "engine/character/PushPoint.h"
 #include "engine/character/PushableObject.h"
 #include "engine/character/SplineMover.h"
@@ -32,7 +32,7 @@ void RegisterCharacterTypes() {
   TypeRegistry::Register<AnimatorMoveSender>("AnimatorMoveSender");
   TypeRegistry::Register<FollowCamera>("FollowCamera");
   TypeRegistry::Register<SplineMover>("SplineMover");
-  TypeRegistry::Register<NavMeshAgent>("NavMeshAgent");
+  TypeRegistry::Register<NavAgent>("NavAgent");
 }
 
 }  // namespace engine

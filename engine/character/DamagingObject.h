@@ -16,7 +16,7 @@ namespace engine {
 
 enum class DamageMethod { OnTriggerEnter = 0, OnCollisionEnter = 1 };
 
-class DamagingObject : public MonoBehaviour {
+class DamagingObject : public Script {
  public:
   const Damage& damage() const { return damage_; }
   void SetDamage(const Damage& d) { damage_ = d; }

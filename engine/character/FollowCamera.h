@@ -35,7 +35,7 @@ namespace engine {
 
 class Camera;
 
-class FollowCamera : public MonoBehaviour {
+class FollowCamera : public Script {
  public:
   using MovementInputSource = std::function<Vector2()>;
 

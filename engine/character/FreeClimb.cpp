@@ -13,7 +13,7 @@ namespace engine {
 
 CharacterMotor* FreeClimb::motor() const { return GetComponent<CharacterMotor>(); }
 
-bool FreeClimb::ProbeWall(const Vector3& feet, const Vector3& direction, float length, RaycastHit& hit) const {
+bool FreeClimb::ProbeWall(const Vector3& feet, const Vector3& direction, float length, RayHit& hit) const {
   return Physics::Raycast(feet + Vec3::Up * chestHeight_, direction, hit, length, climbLayer_,
                           QueryTriggerInteraction::Ignore);
 }
@@ -27,7 +27,7 @@ void FreeClimb::SetAnimator(float h, float v, bool climbing) {
   if (a->HasParameter("InputVertical", AnimatorParameterType::Float)) a->SetFloat("InputVertical", v);
 }
 
-void FreeClimb::Hold(const Vector3& feet, const RaycastHit& wall) {
+void FreeClimb::Hold(const Vector3& feet, const RayHit& wall) {
   Vector3 n = wall.normal;
   n.y = 0.f;
   n = Vec3::Normalize(n);
@@ -43,7 +43,7 @@ bool FreeClimb::StartClimb() {
   if (isClimbing_ || !m || !isActiveAndEnabled()) return false;
   Vector3 forward = transform()->forward();
   forward.y = 0.f;
-  RaycastHit hit;
+  RayHit hit;
   if (!ProbeWall(transform()->position(), Vec3::Normalize(forward), probeLength_, hit)) return false;
   m->Stop();
   m->SetLockMovement(true);
@@ -67,7 +67,7 @@ void FreeClimb::ExitClimb() {
 bool FreeClimb::TryClimbOnTop(const Vector3& feet) {
   CharacterMotor* m = motor();
   Vector3 ahead = feet - wallNormal_ * (wallDistance_ + 0.5f) + Vec3::Up * (chestHeight_ + 0.5f);
-  RaycastHit ground;
+  RayHit ground;
   int mask = climbLayer_ | (m ? m->groundLayer() : 0);
   if (!Physics::Raycast(ahead, Vec3::Down, ground, chestHeight_ + 1.f, mask, QueryTriggerInteraction::Ignore))
     return false;
@@ -101,7 +101,7 @@ void FreeClimb::FixedUpdate() {
 
   if (v_ < 0.f) {
     CharacterMotor* m = motor();
-    RaycastHit ground;
+    RayHit ground;
     int mask = m ? m->groundLayer() : 1;
     if (Physics::Raycast(feet + Vec3::Up * 0.1f, Vec3::Down, ground, 0.1f + climbSpeed_ * dt, mask,
                          QueryTriggerInteraction::Ignore)) {
@@ -110,7 +110,7 @@ void FreeClimb::FixedUpdate() {
       return;
     }
   }
-  RaycastHit wall;
+  RayHit wall;
   if (ProbeWall(next, into, wallDistance_ + 0.3f, wall)) {
     Hold(next, wall);
     return;

@@ -21,9 +21,9 @@
 namespace engine {
 
 class CharacterMotor;
-struct RaycastHit;
+struct RayHit;
 
-class FreeClimb : public MonoBehaviour {
+class FreeClimb : public Script {
  public:
   NamedInput& climbInput() { return climbInput_; }
   int climbLayer() const { return climbLayer_; }
@@ -46,8 +46,8 @@ class FreeClimb : public MonoBehaviour {
 
  private:
   CharacterMotor* motor() const;
-  bool ProbeWall(const Vector3& feet, const Vector3& direction, float length, RaycastHit& hit) const;
-  void Hold(const Vector3& feet, const RaycastHit& wall);
+  bool ProbeWall(const Vector3& feet, const Vector3& direction, float length, RayHit& hit) const;
+  void Hold(const Vector3& feet, const RayHit& wall);
   bool TryClimbOnTop(const Vector3& feet);
   void SetAnimator(float h, float v, bool climbing);
 

@@ -21,7 +21,7 @@ namespace engine {
 class CharacterMotor;
 class Ladder;
 
-class LadderAction : public MonoBehaviour {
+class LadderAction : public Script {
  public:
   NamedInput& enterInput() { return enterInput_; }
   NamedInput& exitInput() { return exitInput_; }

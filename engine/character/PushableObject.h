@@ -16,7 +16,7 @@ namespace engine {
 
 class Rigidbody;
 
-class PushableObject : public MonoBehaviour {
+class PushableObject : public Script {
  public:
   Rigidbody* body() const;
   bool isInPushMode() const { return inPushMode_; }

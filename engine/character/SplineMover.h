@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class SplineMover : public MonoBehaviour {
+class SplineMover : public Script {
  public:
   WaypointPath* path() const { return path_.Get(); }
   void SetPath(WaypointPath* p);

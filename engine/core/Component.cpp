@@ -30,13 +30,13 @@ void Behaviour::SetEnabled(bool on) {
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
 
-MonoBehaviour::~MonoBehaviour() = default;
+Script::~Script() = default;
 
-Coroutine MonoBehaviour::StartCoroutine(Routine routine) { return Engine::Current().StartRoutine(this, std::move(routine)); }
+Coroutine Script::StartCoroutine(Routine routine) { return Engine::Current().StartRoutine(this, std::move(routine)); }
 
-Coroutine MonoBehaviour::StartCoroutine(const std::string& methodName) { return StartCoroutine(methodName, Value{}); }
+Coroutine Script::StartCoroutine(const std::string& methodName) { return StartCoroutine(methodName, Value{}); }
 
-Coroutine MonoBehaviour::StartCoroutine(const std::string& methodName, const Value& arg) {
+Coroutine Script::StartCoroutine(const std::string& methodName, const Value& arg) {
   const MethodInfo* m = TypeRegistry::FindMethod(this, methodName);
   if (!m || !m->routine) {
     Log::Error("Coroutine '{}' couldn't be started: {} has no such bound routine", methodName,
@@ -52,24 +52,24 @@ Coroutine MonoBehaviour::StartCoroutine(const std::string& methodName, const Val
   return Engine::Current().StartRoutine(this, std::move(r), methodName);
 }
 
-void MonoBehaviour::StopCoroutine(const Coroutine& handle) {
+void Script::StopCoroutine(const Coroutine& handle) {
   if (handle.valid() && handle.state()->host == this) Engine::Current().StopRoutine(handle.state());
 }
-void MonoBehaviour::StopCoroutine(const std::string& methodName) {
+void Script::StopCoroutine(const std::string& methodName) {
   Engine::Current().StopRoutinesOf(this, &methodName);
 }
-void MonoBehaviour::StopAllCoroutines() { Engine::Current().StopRoutinesOf(this); }
+void Script::StopAllCoroutines() { Engine::Current().StopRoutinesOf(this); }
 
-void MonoBehaviour::Invoke(const std::string& methodName, float delay) {
+void Script::Invoke(const std::string& methodName, float delay) {
   Engine::Current().AddInvoke(this, methodName, delay, -1);
 }
-void MonoBehaviour::InvokeRepeating(const std::string& methodName, float delay, float rate) {
+void Script::InvokeRepeating(const std::string& methodName, float delay, float rate) {
   Engine::Current().AddInvoke(this, methodName, delay, rate);
 }
-void MonoBehaviour::CancelInvoke() { Engine::Current().CancelInvokes(this, nullptr); }
-void MonoBehaviour::CancelInvoke(const std::string& methodName) { Engine::Current().CancelInvokes(this, &methodName); }
-bool MonoBehaviour::IsInvoking() const { return Engine::Current().IsInvoking(this, nullptr); }
-bool MonoBehaviour::IsInvoking(const std::string& methodName) const {
+void Script::CancelInvoke() { Engine::Current().CancelInvokes(this, nullptr); }
+void Script::CancelInvoke(const std::string& methodName) { Engine::Current().CancelInvokes(this, &methodName); }
+bool Script::IsInvoking() const { return Engine::Current().IsInvoking(this, nullptr); }
+bool Script::IsInvoking(const std::string& methodName) const {
   return Engine::Current().IsInvoking(this, &methodName);
 }
 

@@ -73,9 +73,9 @@ class Behaviour : public Component {
   bool enabled_ = true;
 };
 
-class MonoBehaviour : public Behaviour {
+class Script : public Behaviour {
  public:
-  ~MonoBehaviour() override;
+  ~Script() override;
 
   // Lifecycle, overridden by game code.
   virtual void Awake() {}

@@ -126,7 +126,7 @@ void Engine::RunPhysicsSteps() {
 
 void Engine::RunStarts() {
   if (startQueue_.empty()) return;
-  std::vector<Ref<MonoBehaviour>> batch;
+  std::vector<Ref<Script>> batch;
   batch.swap(startQueue_);
   std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
     auto* x = a.Get();
@@ -134,7 +134,7 @@ void Engine::RunStarts() {
     return (x ? x->executionOrder_ : 0) < (y ? y->executionOrder_ : 0);
   });
   for (auto& ref : batch) {
-    MonoBehaviour* mb = ref.Get();
+    Script* mb = ref.Get();
     if (!mb || mb->started_) continue;
     mb->startQueued_ = false;
     if (!mb->enableCalled_) continue;  // queued again when it is next enabled
@@ -148,9 +148,9 @@ void Engine::RunStarts() {
   }
 }
 
-std::vector<MonoBehaviour*>& Engine::ListOf(List which) { return lists_[static_cast<int>(which)]; }
+std::vector<Script*>& Engine::ListOf(List which) { return lists_[static_cast<int>(which)]; }
 
-int& Engine::SlotOf(List which, MonoBehaviour* mb) {
+int& Engine::SlotOf(List which, Script* mb) {
   switch (which) {
     case List::Update: return mb->updateSlot_;
     case List::Fixed: return mb->fixedSlot_;
@@ -158,7 +158,7 @@ int& Engine::SlotOf(List which, MonoBehaviour* mb) {
   }
 }
 
-void Engine::AddToList(List which, MonoBehaviour* mb) {
+void Engine::AddToList(List which, Script* mb) {
   bool skip = which == List::Update ? mb->noUpdate_ : which == List::Fixed ? mb->noFixedUpdate_ : mb->noLateUpdate_;
   int& slot = SlotOf(which, mb);
   if (skip || slot >= 0) return;
@@ -176,7 +176,7 @@ void Engine::AddToList(List which, MonoBehaviour* mb) {
     if (list[i]) SlotOf(which, list[i]) = static_cast<int>(i);
 }
 
-void Engine::RemoveFromList(List which, MonoBehaviour* mb) {
+void Engine::RemoveFromList(List which, Script* mb) {
   int& slot = SlotOf(which, mb);
   if (slot < 0) return;
   ListOf(which)[static_cast<size_t>(slot)] = nullptr;
@@ -201,20 +201,20 @@ void Engine::Compact(List which) {
 namespace {
 // One pass over an update list. The try block wraps the whole pass (no per-call set-up cost); an
 // exception logs, skips that behaviour and the pass goes on from the next one.
-template <void (MonoBehaviour::*Fn)(), bool MonoBehaviour::*NoOverride>
-void RunPass(std::vector<MonoBehaviour*>& list, const char* what, const std::function<void(MonoBehaviour*)>& drop) {
+template <void (Script::*Fn)(), bool Script::*NoOverride>
+void RunPass(std::vector<Script*>& list, const char* what, const std::function<void(Script*)>& drop) {
   size_t i = 0;
   for (;;) {
     try {
       for (; i < list.size(); ++i) {
-        MonoBehaviour* mb = list[i];
+        Script* mb = list[i];
         if (!mb) continue;
         (mb->*Fn)();
         if (mb->*NoOverride && list[i] == mb) drop(mb);
       }
       return;
     } catch (...) {
-      if (MonoBehaviour* mb = list[i]) LogEscaped(mb, what);
+      if (Script* mb = list[i]) LogEscaped(mb, what);
     }
     ++i;
   }
@@ -225,11 +225,11 @@ void Engine::RunList(List which) {
   auto& list = ListOf(which);
   int idx = static_cast<int>(which);
   ++listDepth_[idx];
-  auto drop = [this, which](MonoBehaviour* mb) { RemoveFromList(which, mb); };
+  auto drop = [this, which](Script* mb) { RemoveFromList(which, mb); };
   switch (which) {
-    case List::Update: RunPass<&MonoBehaviour::Update, &MonoBehaviour::noUpdate_>(list, "Update", drop); break;
-    case List::Fixed: RunPass<&MonoBehaviour::FixedUpdate, &MonoBehaviour::noFixedUpdate_>(list, "FixedUpdate", drop); break;
-    case List::Late: RunPass<&MonoBehaviour::LateUpdate, &MonoBehaviour::noLateUpdate_>(list, "LateUpdate", drop); break;
+    case List::Update: RunPass<&Script::Update, &Script::noUpdate_>(list, "Update", drop); break;
+    case List::Fixed: RunPass<&Script::FixedUpdate, &Script::noFixedUpdate_>(list, "FixedUpdate", drop); break;
+    case List::Late: RunPass<&Script::LateUpdate, &Script::noLateUpdate_>(list, "LateUpdate", drop); break;
   }
   --listDepth_[idx];
   if (listDepth_[idx] == 0 && listHoles_[idx]) Compact(which);
@@ -294,7 +294,7 @@ void Engine::AwakeAndEnable(Component* c) {
   if (!c->awoken_) {
     c->awoken_ = true;
     Call(c, "Awake", [&] { c->EngineAwake(); });
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) Call(c, "Awake", [&] { mb->Awake(); });
+    if (auto* mb = dynamic_cast<Script*>(c)) Call(c, "Awake", [&] { mb->Awake(); });
   }
   if (c->IsAlive() && c->gameObject_->activeInHierarchy_ && c->enabled()) EnableComponent(c);
 }
@@ -303,7 +303,7 @@ void Engine::EnableComponent(Component* c) {
   if (c->enableCalled_) return;
   c->enableCalled_ = true;
   Call(c, "OnEnable", [&] { c->EngineEnabled(); });
-  auto* mb = dynamic_cast<MonoBehaviour*>(c);
+  auto* mb = dynamic_cast<Script*>(c);
   if (!mb) return;
   Call(c, "OnEnable", [&] { mb->OnEnable(); });
   if (!mb->IsAlive() || !mb->enableCalled_) return;
@@ -320,7 +320,7 @@ void Engine::EnableComponent(Component* c) {
 void Engine::DisableComponent(Component* c) {
   if (!c->enableCalled_) return;
   c->enableCalled_ = false;
-  if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+  if (auto* mb = dynamic_cast<Script*>(c)) {
     RemoveFromList(List::Update, mb);
     RemoveFromList(List::Fixed, mb);
     RemoveFromList(List::Late, mb);
@@ -366,7 +366,7 @@ void Engine::Deactivate(GameObject* go) {
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     DisableComponent(c);
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) StopRoutinesOf(mb);
+    if (auto* mb = dynamic_cast<Script*>(c)) StopRoutinesOf(mb);
   }
   std::vector<Transform*> kids = go->transform_->children_;
   for (Transform* k : kids)
@@ -434,7 +434,7 @@ void Engine::DestroyNow(Object* o) {
 void Engine::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject_;
   DisableComponent(c);
-  auto* mb = dynamic_cast<MonoBehaviour*>(c);
+  auto* mb = dynamic_cast<Script*>(c);
   if (mb) StopRoutinesOf(mb);
   if (c->awoken_ && !c->destroyedCalled_) {
     c->destroyedCalled_ = true;
@@ -463,10 +463,10 @@ void Engine::DestroyObjectNow(GameObject* go) {
     if (!g) continue;
     for (size_t i = 0; i < g->components_.size(); ++i) {
       Component* c = g->components_[i].get();
-      if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) StopRoutinesOf(mb);
+      if (auto* mb = dynamic_cast<Script*>(c)) StopRoutinesOf(mb);
       if (c->awoken_ && !c->destroyedCalled_ && c != g->transform_) {
         c->destroyedCalled_ = true;
-        if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) Call(c, "OnDestroy", [&] { mb->OnDestroy(); });
+        if (auto* mb = dynamic_cast<Script*>(c)) Call(c, "OnDestroy", [&] { mb->OnDestroy(); });
         Call(c, "OnDestroy", [&] { c->EngineDestroyed(); });
       }
     }
@@ -577,30 +577,30 @@ void Engine::Quit(int code) {
   if (quitRequested_) return;
   quitRequested_ = true;
   quitCode_ = code;
-  ForEachLiveBehaviour([](MonoBehaviour* mb) { Call(mb, "OnApplicationQuit", [&] { mb->OnApplicationQuit(); }); });
+  ForEachLiveBehaviour([](Script* mb) { Call(mb, "OnApplicationQuit", [&] { mb->OnApplicationQuit(); }); });
   ForEachSystem(&EngineSystem::OnQuit);
 }
 
 void Engine::SendApplicationPause(bool paused) {
   ForEachLiveBehaviour(
-      [&](MonoBehaviour* mb) { Call(mb, "OnApplicationPause", [&] { mb->OnApplicationPause(paused); }); });
+      [&](Script* mb) { Call(mb, "OnApplicationPause", [&] { mb->OnApplicationPause(paused); }); });
 }
 
 void Engine::SendApplicationFocus(bool focused) {
   ForEachLiveBehaviour(
-      [&](MonoBehaviour* mb) { Call(mb, "OnApplicationFocus", [&] { mb->OnApplicationFocus(focused); }); });
+      [&](Script* mb) { Call(mb, "OnApplicationFocus", [&] { mb->OnApplicationFocus(focused); }); });
 }
 
-void Engine::ForEachLiveBehaviour(const std::function<void(MonoBehaviour*)>& fn) {
-  std::vector<Ref<MonoBehaviour>> live;
+void Engine::ForEachLiveBehaviour(const std::function<void(Script*)>& fn) {
+  std::vector<Ref<Script>> live;
   for (GameObject* root : AllRoots())
     root->VisitSubtree(false, [&](const GameObject* g) {
       for (auto& c : g->components_)
-        if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get()); mb && mb->enableCalled_) live.emplace_back(mb);
+        if (auto* mb = dynamic_cast<Script*>(c.get()); mb && mb->enableCalled_) live.emplace_back(mb);
       return true;
     });
   for (auto& r : live)
-    if (MonoBehaviour* mb = r.Get()) fn(mb);
+    if (Script* mb = r.Get()) fn(mb);
 }
 
 }  // namespace engine

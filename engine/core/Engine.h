@@ -34,7 +34,7 @@ namespace engine {
 
 class GameObject;
 class Component;
-class MonoBehaviour;
+class Script;
 class Transform;
 
 class Engine {
@@ -105,12 +105,12 @@ class Engine {
   void OnEnabledChanged(Component* c);
 
   // Routines and delayed calls.
-  Coroutine StartRoutine(MonoBehaviour* host, Routine r, std::string name = {});
+  Coroutine StartRoutine(Script* host, Routine r, std::string name = {});
   void StopRoutine(const std::shared_ptr<RoutineState>& s);
-  void StopRoutinesOf(MonoBehaviour* host, const std::string* name = nullptr);
-  void AddInvoke(MonoBehaviour* host, const std::string& method, float delay, float rate);
-  void CancelInvokes(MonoBehaviour* host, const std::string* method);
-  bool IsInvoking(const MonoBehaviour* host, const std::string* method) const;
+  void StopRoutinesOf(Script* host, const std::string* name = nullptr);
+  void AddInvoke(Script* host, const std::string& method, float delay, float rate);
+  void CancelInvokes(Script* host, const std::string* method);
+  bool IsInvoking(const Script* host, const std::string* method) const;
 
   // Application.
   void Quit(int code);
@@ -120,11 +120,11 @@ class Engine {
   void SendApplicationFocus(bool focused);
 
   // Visits live behaviours of every loaded scene (for application messages).
-  void ForEachLiveBehaviour(const std::function<void(MonoBehaviour*)>& fn);
+  void ForEachLiveBehaviour(const std::function<void(Script*)>& fn);
 
  private:
   struct Invocation {
-    Ref<MonoBehaviour> host;
+    Ref<Script> host;
     std::string method;
     double due;
     double rate;  // < 0: once
@@ -157,10 +157,10 @@ class Engine {
   void DisableComponent(Component* c);
   void DestroyComponentNow(Component* c);
   void DestroyObjectNow(GameObject* go);
-  void AddToList(List which, MonoBehaviour* mb);
-  void RemoveFromList(List which, MonoBehaviour* mb);
-  std::vector<MonoBehaviour*>& ListOf(List which);
-  int& SlotOf(List which, MonoBehaviour* mb);
+  void AddToList(List which, Script* mb);
+  void RemoveFromList(List which, Script* mb);
+  std::vector<Script*>& ListOf(List which);
+  int& SlotOf(List which, Script* mb);
   void Compact(List which);
 
   static Engine* current_;
@@ -176,10 +176,10 @@ class Engine {
   Scene* prototypes_ = nullptr;
   int nextSceneHandle_ = 1;
 
-  std::vector<MonoBehaviour*> lists_[3];
+  std::vector<Script*> lists_[3];
   int listDepth_[3] = {0, 0, 0};
   bool listHoles_[3] = {false, false, false};
-  std::vector<Ref<MonoBehaviour>> startQueue_;
+  std::vector<Ref<Script>> startQueue_;
 
   std::vector<std::shared_ptr<RoutineState>> routines_;
   int routineDepth_ = 0;

@@ -121,7 +121,7 @@ RoutineState::~RoutineState() {
 
 // ---------------------------------------------------------------- Engine side
 
-Coroutine Engine::StartRoutine(MonoBehaviour* host, Routine r, std::string name) {
+Coroutine Engine::StartRoutine(Script* host, Routine r, std::string name) {
   if (!host || !host->IsAlive()) return {};
   if (!host->gameObject()->activeInHierarchy()) {
     Log::Error("Coroutine '{}' couldn't be started because the game object '{}' is inactive", name, host->name());
@@ -173,7 +173,7 @@ void Engine::StopRoutine(const std::shared_ptr<RoutineState>& s) {
   if (s->hostToken->alive) --s->host->routineCount_;
 }
 
-void Engine::StopRoutinesOf(MonoBehaviour* host, const std::string* name) {
+void Engine::StopRoutinesOf(Script* host, const std::string* name) {
   if (host->routineCount_ <= 0) return;
   // Copy: stopping can destroy frames whose locals start or stop other routines.
   std::vector<std::shared_ptr<RoutineState>> mine;
@@ -240,17 +240,17 @@ void Engine::PruneRoutines() {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Engine::AddInvoke(MonoBehaviour* host, const std::string& method, float delay, float rate) {
-  invokes_.push_back({Ref<MonoBehaviour>(host), method, time_.time + std::max(0.f, delay),
+void Engine::AddInvoke(Script* host, const std::string& method, float delay, float rate) {
+  invokes_.push_back({Ref<Script>(host), method, time_.time + std::max(0.f, delay),
                       rate > 0 ? rate : -1.0, time_.frameCount});
 }
 
-void Engine::CancelInvokes(MonoBehaviour* host, const std::string* method) {
+void Engine::CancelInvokes(Script* host, const std::string* method) {
   for (auto& inv : invokes_)
     if (inv.host.Get() == host && (!method || inv.method == *method)) inv.cancelled = true;
 }
 
-bool Engine::IsInvoking(const MonoBehaviour* host, const std::string* method) const {
+bool Engine::IsInvoking(const Script* host, const std::string* method) const {
   for (auto& inv : invokes_)
     if (!inv.cancelled && inv.host.Get() == host && (!method || inv.method == *method)) return true;
   return false;
@@ -260,7 +260,7 @@ void Engine::RunInvokes() {
   size_t n = invokes_.size();
   for (size_t i = 0; i < n; ++i) {
     if (invokes_[i].cancelled) continue;
-    MonoBehaviour* host = invokes_[i].host.Get();
+    Script* host = invokes_[i].host.Get();
     if (!host) {
       invokes_[i].cancelled = true;
       continue;

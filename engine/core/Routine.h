@@ -19,7 +19,7 @@
 
 namespace engine {
 
-class MonoBehaviour;
+class Script;
 struct RoutineState;
 
 enum class WaitKind { None, Seconds, Realtime, NextFrame, EndOfFrame, FixedStep, Until, While, Started };
@@ -142,7 +142,7 @@ Wait WaitWhile(F&& cond) {
 Wait WaitFor(const Coroutine& started);  // yield return StartCoroutine(...)
 
 struct RoutineState {
-  MonoBehaviour* host = nullptr;
+  Script* host = nullptr;
   std::shared_ptr<struct LifeToken> hostToken;
   Routine::Handle root;
   std::coroutine_handle<Routine::promise_type> current;  // innermost running frame

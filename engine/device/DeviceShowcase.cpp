@@ -11,7 +11,7 @@
 #include "engine/device/Attribution.h"
 #include "engine/device/MainThreadDispatcher.h"
 #include "engine/device/Network.h"
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 #include "engine/device/RemoteConfigService.h"
 #include "engine/device/SystemInfo.h"
 
@@ -74,7 +74,7 @@ Routine DeviceShowcase::Run() {
     co_await WaitUntil([a = activation.get()] { return a->isDone(); });
     std::string message = RemoteConfigService::GetString(messageKey);
     Log::Info("[Showcase] Remote message: {}", message);
-    PlayerPrefs::SetString(messageKey, message);
+    Prefs::SetString(messageKey, message);
   } else {
     Log::Warning("[Showcase] The remote configuration could not be fetched: {}", fetch->error());
   }

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class DeviceShowcase : public MonoBehaviour {
+class DeviceShowcase : public Script {
  public:
   std::string probeUrl = "https://status.twofold.example/ping";
   std::string messageKey = "showcase_message";

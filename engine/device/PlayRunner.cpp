@@ -9,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 #include "engine/device/PrefsStore.h"
 #include "engine/scene/SceneManager.h"
 
@@ -273,7 +273,7 @@ PlayRunner::Poll PlayRunner::ExpectEvent(const PlayScript::Step& s) {
 }
 
 PlayRunner::Poll PlayRunner::ExpectPref(const PlayScript::Step& s) {
-  PrefsStore* store = PlayerPrefs::Store();
+  PrefsStore* store = Prefs::Store();
   if (!store) return Fail(s, "there is no prefs store");
   if (!store->HasKey(s.text)) return Fail(s, "nothing is saved under \"" + s.text + "\"");
   // The stored type: a key of another type reads as the default, so two defaults tell.

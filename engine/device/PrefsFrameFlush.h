@@ -1,5 +1,5 @@
 #pragma once
-// Puts a prefs store behind PlayerPrefs for the running Engine and flushes it at the end of every
+// Puts a prefs store behind Prefs for the running Engine and flushes it at the end of every
 // frame in which it was written, and at quit.
 #include "engine/core/EngineSystem.h"
 

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 
 namespace engine {
 namespace {
@@ -198,7 +198,7 @@ PrefsStore PrefsStore::InMemory(std::string initialDisk) {
 }
 
 PrefsStore::~PrefsStore() {
-  if (PlayerPrefs::Store() == this) PlayerPrefs::SetStore(nullptr);
+  if (Prefs::Store() == this) Prefs::SetStore(nullptr);
 }
 
 std::string PrefsStore::Where() const {

@@ -31,7 +31,7 @@ class PrefsStore {
 
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
-  // Detaches from PlayerPrefs if it points here. Does not flush: the owner does at quit.
+  // Detaches from Prefs if it points here. Does not flush: the owner does at quit.
   ~PrefsStore();
 
   // Keys and strings must be valid UTF-8 (the file is JSON); other writes are refused and logged.

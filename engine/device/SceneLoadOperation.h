@@ -35,7 +35,7 @@ class SceneLoadOperation : public ServiceOperation {
   std::string key_;
   LoadSceneMode mode_;
   bool activateOnLoad_;
-  std::shared_ptr<AsyncOperation> sceneOp_;
+  std::shared_ptr<SceneOperation> sceneOp_;
   std::shared_ptr<ServiceOperation> activation_;
   Scene* scene_ = nullptr;
 };

@@ -54,7 +54,7 @@ void ContactReporter::Deliver() {
       if (!e.pair.Current()) break;
       Collider* self = side == 0 ? e.pair.a.Get() : e.pair.b.Get();
       Collider* other = side == 0 ? e.pair.b.Get() : e.pair.a.Get();
-      physics_messages::Send(self->gameObject(), BodyObject(self->attached_), what, [&](MonoBehaviour* mb) {
+      physics_messages::Send(self->gameObject(), BodyObject(self->attached_), what, [&](Script* mb) {
         if (e.phase == TP::Enter) mb->OnTriggerEnter(other);
         else if (e.phase == TP::Stay) mb->OnTriggerStay(other);
         else mb->OnTriggerExit(other);
@@ -69,7 +69,7 @@ void ContactReporter::Deliver() {
       Collider* self = side == 0 ? e.pair.a.Get() : e.pair.b.Get();
       Collider* other = side == 0 ? e.pair.b.Get() : e.pair.a.Get();
       Collision seen = Seen(self, other, other->attached_, e.pair.data, side == 0);
-      physics_messages::Send(self->gameObject(), BodyObject(self->attached_), what, [&](MonoBehaviour* mb) {
+      physics_messages::Send(self->gameObject(), BodyObject(self->attached_), what, [&](Script* mb) {
         if (e.phase == CP::Enter) mb->OnCollisionEnter(seen);
         else if (e.phase == CP::Stay) mb->OnCollisionStay(seen);
         else mb->OnCollisionExit(seen);

@@ -37,33 +37,33 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
   return World().Raycast(origin, Vec3::Normalize(direction), maxDistance, layerMask, HitsTriggers(triggers), nullptr);
 }
 
-bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RayHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
   return World().Raycast(origin, Vec3::Normalize(direction), maxDistance, layerMask, HitsTriggers(triggers), &hit);
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+bool Physics::Raycast(const Ray& ray, RayHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
   return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+std::vector<RayHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                             int layerMask, QueryTriggerInteraction triggers) {
   return World().RaycastAll(origin, Vec3::Normalize(direction), maxDistance, layerMask, HitsTriggers(triggers));
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
   return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);
 }
 
-bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RayHit& hit,
                          float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
   return World().SphereCast(origin, radius, Vec3::Normalize(direction), maxDistance, layerMask,
                             HitsTriggers(triggers), &hit);
 }
 
-std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+std::vector<RayHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                                float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
   return World().SphereCastAll(origin, radius, Vec3::Normalize(direction), maxDistance, layerMask,
                                HitsTriggers(triggers));
@@ -73,7 +73,7 @@ bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask, 
   return Raycast(start, end - start, Vec3::Distance(start, end), layerMask, triggers);
 }
 
-bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask,
+bool Physics::Linecast(const Vector3& start, const Vector3& end, RayHit& hit, int layerMask,
                        QueryTriggerInteraction triggers) {
   return Raycast(start, end - start, hit, Vec3::Distance(start, end), layerMask, triggers);
 }

@@ -75,7 +75,7 @@ void Physics2DWorld::OnPhysicsStep() {
       Collider2D* self = side == 0 ? e.pair.a.Get() : e.pair.b.Get();
       Collider2D* other = side == 0 ? e.pair.b.Get() : e.pair.a.Get();
       Rigidbody2D* body = self->attachedRigidbody();
-      physics_messages::Send(self->gameObject(), body ? body->gameObject() : nullptr, what, [&](MonoBehaviour* mb) {
+      physics_messages::Send(self->gameObject(), body ? body->gameObject() : nullptr, what, [&](Script* mb) {
         if (e.phase == Phase::Enter) mb->OnTriggerEnter2D(other);
         else mb->OnTriggerExit2D(other);
       });

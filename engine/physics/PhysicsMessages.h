@@ -12,13 +12,13 @@
 
 namespace engine::physics_messages {
 
-std::vector<Ref<MonoBehaviour>> Receivers(GameObject* colliderObject, GameObject* bodyObject);
-void LogFailure(MonoBehaviour* mb, const char* what, const std::exception* e);
+std::vector<Ref<Script>> Receivers(GameObject* colliderObject, GameObject* bodyObject);
+void LogFailure(Script* mb, const char* what, const std::exception* e);
 
 template <class F>
 void Send(GameObject* colliderObject, GameObject* bodyObject, const char* what, F&& fn) {
   for (auto& ref : Receivers(colliderObject, bodyObject)) {
-    MonoBehaviour* mb = ref.Get();
+    Script* mb = ref.Get();
     if (!mb || !mb->gameObject()->activeInHierarchy()) continue;
     try {
       fn(mb);

@@ -101,8 +101,8 @@ struct PhysicsWorld::CastRequest : btBroadphaseRayCallback {
   uint32_t mask = 0;
   bool hitTriggers = true;
   bool all = false;
-  std::vector<RaycastHit>* hits = nullptr;
-  RaycastHit best;
+  std::vector<RayHit>* hits = nullptr;
+  RayHit best;
   int bestId = 0;
   bool found = false;
 
@@ -672,7 +672,7 @@ void PhysicsWorld::CastAt(CastRequest& req, const btCollisionObject* o) {
     int id = c->GetInstanceID();
     if (!req.all && req.found && (h.distance > req.best.distance || (h.distance == req.best.distance && id > req.bestId)))
       return;
-    RaycastHit r;
+    RayHit r;
     r.point = h.point;
     r.normal = h.normal;
     r.distance = h.distance;
@@ -706,12 +706,12 @@ void PhysicsWorld::Cast(CastRequest& req) {
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                           bool hitTriggers, RaycastHit* hit) {
+                           bool hitTriggers, RayHit* hit) {
   return SphereCast(origin, 0.f, direction, maxDistance, layerMask, hitTriggers, hit);
 }
 
 bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
-                              int layerMask, bool hitTriggers, RaycastHit* hit) {
+                              int layerMask, bool hitTriggers, RayHit* hit) {
   CastRequest req;
   req.origin = origin;
   req.direction = direction;
@@ -724,14 +724,14 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
   return req.found;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+std::vector<RayHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                  int layerMask, bool hitTriggers) {
   return SphereCastAll(origin, 0.f, direction, maxDistance, layerMask, hitTriggers);
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+std::vector<RayHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                                     float maxDistance, int layerMask, bool hitTriggers) {
-  std::vector<RaycastHit> hits;
+  std::vector<RayHit> hits;
   CastRequest req;
   req.origin = origin;
   req.direction = direction;
@@ -742,7 +742,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float
   req.all = true;
   req.hits = &hits;
   Cast(req);
-  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+  std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.collider.Get()->GetInstanceID() < b.collider.Get()->GetInstanceID();
   });

@@ -29,7 +29,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/physics/ContactReporter.h"
 #include "engine/physics/PoseEpoch.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 #include "engine/physics/WorldShape.h"
 
 class btDefaultCollisionConfiguration;
@@ -73,12 +73,12 @@ class PhysicsWorld : public EngineSystem {
 
   // Queries; the direction must be a unit vector (Physics normalises it).
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask, bool hitTriggers,
-               RaycastHit* hit);
-  std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+               RayHit* hit);
+  std::vector<RayHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                      int layerMask, bool hitTriggers);
   bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int layerMask,
-                  bool hitTriggers, RaycastHit* hit);
-  std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                  bool hitTriggers, RayHit* hit);
+  std::vector<RayHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                         float maxDistance, int layerMask, bool hitTriggers);
   // Colliders overlapping `probe`, by instance id.
   std::vector<Collider*> Overlap(const WorldShape& probe, int layerMask, bool hitTriggers);

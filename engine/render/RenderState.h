@@ -3,7 +3,7 @@
 // quality level and shadows, target frame rate, the scene's lightmap list,
 // the shader variants warmed so far, the materials made in code, and the clock of the live
 // particle systems. Game code reaches it through QualitySettings, DisplaySettings,
-// LightmapSettings, ShaderVariantCollection, Material and ParticleSystem.
+// LightmapSettings, ShaderVariantSet, Material and ParticleSystem.
 #include <memory>
 #include <set>
 #include <string>

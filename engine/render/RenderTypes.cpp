@@ -5,8 +5,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/PostProcessVolume.h"
-#include "engine/render/ShaderVariantCollection.h"
+#include "engine/render/PostEffectVolume.h"
+#include "engine/render/ShaderVariantSet.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 
@@ -23,9 +23,9 @@ void RegisterRenderTypes() {
   TypeRegistry::Register<LineRenderer>("LineRenderer");
   TypeRegistry::Register<Light>("Light");
   TypeRegistry::Register<ParticleSystem>("ParticleSystem");
-  TypeRegistry::Register<PostProcessProfile>("PostProcessProfile");
-  TypeRegistry::Register<PostProcessVolume>("PostProcessVolume");
-  TypeRegistry::Register<ShaderVariantCollection>("ShaderVariantCollection");
+  TypeRegistry::Register<PostEffectProfile>("PostEffectProfile");
+  TypeRegistry::Register<PostEffectVolume>("PostEffectVolume");
+  TypeRegistry::Register<ShaderVariantSet>("ShaderVariantSet");
 }
 
 }  // namespace engine

@@ -19,14 +19,14 @@ struct SceneManager::Request {
   long long frameAsked = 0;
   bool read = false;
   std::string text;
-  std::shared_ptr<AsyncOperation> op;
+  std::shared_ptr<SceneOperation> op;
 };
 
 SceneManager& SceneManager::Get() { return Engine::Current().System<SceneManager>(); }
 
 namespace {
-std::shared_ptr<AsyncOperation> Failed(const std::string& error) {
-  auto op = std::make_shared<AsyncOperation>();
+std::shared_ptr<SceneOperation> Failed(const std::string& error) {
+  auto op = std::make_shared<SceneOperation>();
   op->isDone = true;
   op->progress = 1;
   op->error = error;
@@ -41,21 +41,21 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
   r->mode = mode;
   r->sync = true;
   r->frameAsked = Engine::Current().time().frameCount;
-  r->op = std::make_shared<AsyncOperation>();
+  r->op = std::make_shared<SceneOperation>();
   Get().queue_.push_back(r);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   auto r = std::make_shared<Request>();
   r->name = name;
   r->mode = mode;
   r->frameAsked = Engine::Current().time().frameCount;
-  r->op = std::make_shared<AsyncOperation>();
+  r->op = std::make_shared<SceneOperation>();
   Get().queue_.push_back(r);
   return r->op;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
   Scene* s = GetSceneByName(name);
   if (!s) {
     Log::Error("Unloading the scene '{}' failed: it is not loaded", name);
@@ -64,12 +64,12 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
   return UnloadSceneAsync(s);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
+std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
   if (!scene) return Failed("no scene");
   auto r = std::make_shared<Request>();
   r->name = scene->name();
   r->unload = true;
-  r->op = std::make_shared<AsyncOperation>();
+  r->op = std::make_shared<SceneOperation>();
   Get().queue_.push_back(r);
   return r->op;
 }

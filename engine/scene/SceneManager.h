@@ -16,22 +16,22 @@ class Scene;
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };
 
-class AsyncOperation {
+class SceneOperation {
  public:
   float progress = 0;
   bool isDone = false;
   bool allowSceneActivation = true;
   std::string error;  // empty on success
-  Event<AsyncOperation*> completed;
+  Event<SceneOperation*> completed;
 };
 
 class SceneManager : public EngineSystem {
  public:
   static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
-  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+  static std::shared_ptr<SceneOperation> LoadSceneAsync(const std::string& name,
                                                         LoadSceneMode mode = LoadSceneMode::Single);
-  static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
-  static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
+  static std::shared_ptr<SceneOperation> UnloadSceneAsync(const std::string& name);
+  static std::shared_ptr<SceneOperation> UnloadSceneAsync(Scene* scene);
   // Loads at once, outside the frame loop (start-up, tests). Returns none on failure.
   static Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   // A scene from text instead of a file (tests).

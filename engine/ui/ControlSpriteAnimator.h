@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class ControlSpriteAnimator : public MonoBehaviour {
+class ControlSpriteAnimator : public Script {
  public:
   ControlSprite neutral;
   ControlSprite pressed;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 #include "engine/reflect/JsonCodec.h"
 #include "engine/scene/Content.h"
 
@@ -44,7 +44,7 @@ void Localization::EnsureLoaded() {
   if (languages_.empty()) languages_.push_back(default_.empty() ? "English" : default_);
   if (std::find(languages_.begin(), languages_.end(), default_) == languages_.end()) default_ = languages_.front();
 
-  std::string stored = PlayerPrefs::GetString(kPrefsKey, "");
+  std::string stored = Prefs::GetString(kPrefsKey, "");
   current_ = default_;
   if (!stored.empty()) {
     if (std::find(languages_.begin(), languages_.end(), stored) != languages_.end()) current_ = stored;
@@ -122,7 +122,7 @@ bool Localization::Apply(const std::string& language) {
     Log::Warning("[Localization] unknown language \"{0}\"", language);
     return false;
   }
-  PlayerPrefs::SetString(kPrefsKey, language);
+  Prefs::SetString(kPrefsKey, language);
   if (language == current_) return true;
   current_ = language;
   changed_.Raise(current_);

@@ -21,8 +21,8 @@
 #include "engine/core/Routine.h"
 #include "engine/reflect/ClassBinder.h"
 #include "engine/render/Light.h"
-#include "engine/render/PostProcessProfile.h"
-#include "engine/render/PostProcessVolume.h"
+#include "engine/render/PostEffectProfile.h"
+#include "engine/render/PostEffectVolume.h"
 #include "game/Gameplay/LevelHandler/GameplayLevelsHandler.h"
 #include "game/Gameplay/Player/PlayerStateManager.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
@@ -30,7 +30,7 @@
 
 namespace game {
 
-class FiniteStateHandler : public engine::MonoBehaviour {
+class FiniteStateHandler : public engine::Script {
  public:
   static engine::Ref<FiniteStateHandler> instance;
 
@@ -47,8 +47,8 @@ class FiniteStateHandler : public engine::MonoBehaviour {
   engine::Ref<engine::AudioMixer> audioMixer;
   std::vector<engine::Ref<engine::AudioSource>> soundSource;
   std::vector<engine::Ref<engine::AudioSource>> musicSource;
-  engine::Ref<engine::PostProcessVolume> globalVolume;
-  std::vector<engine::Ref<engine::PostProcessProfile>> postProcessingProfile;
+  engine::Ref<engine::PostEffectVolume> globalVolume;
+  std::vector<engine::Ref<engine::PostEffectProfile>> postProcessingProfile;
   engine::Ref<GoogleInAppRatingManager> inAppRate;
   engine::Ref<engine::GameObject> questManagerParent;
   int currentlevelVariantIndex = 0;

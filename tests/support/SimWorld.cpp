@@ -1,7 +1,7 @@
 #include "tests/support/SimWorld.h"
 
 #include "engine/core/Statics.h"
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 #include "engine/device/PrefsFrameFlush.h"
 #include "engine/scene/Content.h"
 #include "game/Registration.h"
@@ -26,7 +26,7 @@ SimWorld::SimWorld() {
 SimWorld::~SimWorld() {
   sim_.reset();
   engine_.reset();
-  engine::PlayerPrefs::SetStore(nullptr);
+  engine::Prefs::SetStore(nullptr);
   prefs_.reset();
 }
 

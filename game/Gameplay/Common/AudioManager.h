@@ -25,7 +25,7 @@
 
 namespace game {
 
-class AudioManager : public engine::MonoBehaviour {
+class AudioManager : public engine::Script {
  public:
   static constexpr float kFadeSeconds = 1.f;
 

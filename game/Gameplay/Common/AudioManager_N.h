@@ -15,7 +15,7 @@
 
 namespace game {
 
-class AudioManager_N : public engine::MonoBehaviour {
+class AudioManager_N : public engine::Script {
  public:
   static engine::Ref<AudioManager_N> Instance;
 

@@ -6,7 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/reflect/JsonRecord.h"
 #include "engine/render/QualitySettings.h"
@@ -51,9 +51,9 @@ void JsonHandler::Start() {
 void JsonHandler::LoadJsonData() {
   GameData stored;
   bool found = false;
-  if (engine::PlayerPrefs::HasKey(kPrefsKey)) {
+  if (engine::Prefs::HasKey(kPrefsKey)) {
     try {
-      found = engine::FromJsonOverwrite(engine::PlayerPrefs::GetString(kPrefsKey), stored, kPrefsKey);
+      found = engine::FromJsonOverwrite(engine::Prefs::GetString(kPrefsKey), stored, kPrefsKey);
     } catch (const engine::JsonError& e) {
       engine::Log::Error("[JsonHandler] The saved record could not be read; it is kept and not used this run: {0}",
                          e.what());
@@ -108,7 +108,7 @@ void JsonHandler::MergeStored(const GameData& stored) {
   }
 }
 
-void JsonHandler::SaveJsonData() { engine::PlayerPrefs::SetString(kPrefsKey, engine::ToJson(_gameData)); }
+void JsonHandler::SaveJsonData() { engine::Prefs::SetString(kPrefsKey, engine::ToJson(_gameData)); }
 
 void JsonHandler::ResetJsonData() {
   ResetInMemory();

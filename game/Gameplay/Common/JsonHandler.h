@@ -16,7 +16,7 @@
 
 namespace game {
 
-class JsonHandler : public engine::MonoBehaviour {
+class JsonHandler : public engine::Script {
  public:
   static constexpr const char* kPrefsKey = "data";
 

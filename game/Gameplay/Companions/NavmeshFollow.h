@@ -7,7 +7,7 @@
 
 namespace game {
 
-class NavmeshFollow : public engine::MonoBehaviour {
+class NavmeshFollow : public engine::Script {
  public:
   engine::Ref<engine::Transform> Target;
 

@@ -19,7 +19,7 @@
 
 namespace game {
 
-class DoorButtonHandler : public engine::MonoBehaviour, public ITriggerable {
+class DoorButtonHandler : public engine::Script, public ITriggerable {
  public:
   TriggerAction inputAction = TriggerAction::AutoAction;
   PlayerPerformTriggerAction playerSelection = PlayerPerformTriggerAction::Both;

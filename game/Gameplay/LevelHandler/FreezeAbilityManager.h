@@ -32,7 +32,7 @@ struct FreezeAbilitySystemProperties {
   }
 };
 
-class FreezeAbilityManager : public engine::MonoBehaviour {
+class FreezeAbilityManager : public engine::Script {
  public:
   std::vector<FreezeAbilitySystemProperties> freezeSystems;
 

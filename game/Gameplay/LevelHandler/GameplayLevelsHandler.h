@@ -12,7 +12,7 @@ namespace game {
 
 class LevelHandler;
 
-class GameplayLevelsHandler : public engine::MonoBehaviour {
+class GameplayLevelsHandler : public engine::Script {
  public:
   int currentLevelIndex = 0;   // copied from LevelSelectionManager on wake
   int currentSeasonIndex = 0;  // copied from SeasonSelectionPanel on wake

@@ -2,7 +2,7 @@
 // The end of a level: the puzzle-solved sequence that opens the exit, the walk-out through the
 // exit (5.7 s of scaled time from entering to the report to the level controller), the season
 // finale, and the failure sources (a box in a failure volume, a scripted death, lava).
-#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/TimelineDirector.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -19,7 +19,7 @@ class LevelHandler;
 // The current level's controller through the hub's loader; none when either is missing.
 LevelHandler* CurrentLevel();
 
-class PuzzleLevelCompletion : public engine::MonoBehaviour {
+class PuzzleLevelCompletion : public engine::Script {
  public:
   engine::Ref<engine::GameObject> virtualCamera;
   engine::Ref<engine::GameObject> Door;
@@ -64,11 +64,11 @@ class SplineGameCompletionTrigger : public TriggerHandler, public ITriggerable {
   static void Bind(engine::ClassBinder<SplineGameCompletionTrigger>& b);
 };
 
-class SeasonCompletionHandler : public engine::MonoBehaviour, public ITriggerable {
+class SeasonCompletionHandler : public engine::Script, public ITriggerable {
  public:
   TriggerAction inputAction = TriggerAction::AutoAction;
   PlayerPerformTriggerAction playerSelection = PlayerPerformTriggerAction::Both;
-  engine::Ref<engine::PlayableDirector> timeline;
+  engine::Ref<engine::TimelineDirector> timeline;
 
   PlayerPerformTriggerAction PlayerTriggerAction() override { return playerSelection; }
   TriggerAction Action() override { return inputAction; }
@@ -79,7 +79,7 @@ class SeasonCompletionHandler : public engine::MonoBehaviour, public ITriggerabl
   static void Bind(engine::ClassBinder<SeasonCompletionHandler>& b);
 };
 
-class LevelFailedOnBoxTrigger : public engine::MonoBehaviour {
+class LevelFailedOnBoxTrigger : public engine::Script {
  public:
   void OnTriggerEnter(engine::Collider* other) override;
   static void Bind(engine::ClassBinder<LevelFailedOnBoxTrigger>&) {}
@@ -88,14 +88,14 @@ class LevelFailedOnBoxTrigger : public engine::MonoBehaviour {
   engine::Routine FailAfterDelay();
 };
 
-class PlayerDeathEvent : public engine::MonoBehaviour {
+class PlayerDeathEvent : public engine::Script {
  public:
   void PlayerDied();
   void OnPlayerDied();
   static void Bind(engine::ClassBinder<PlayerDeathEvent>& b);
 };
 
-class PlayerDiedInTunnelLava : public engine::MonoBehaviour, public ITriggerable {
+class PlayerDiedInTunnelLava : public engine::Script, public ITriggerable {
  public:
   TriggerAction inputAction = TriggerAction::AutoAction;
   PlayerPerformTriggerAction playerSelection = PlayerPerformTriggerAction::Both;

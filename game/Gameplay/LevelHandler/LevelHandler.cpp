@@ -87,7 +87,7 @@ engine::Routine LevelHandler::SpawnCharacters() {
     remaining -= engine::Time::deltaTime();
   }
 
-  if (engine::SignalReceiver* door = _cutsceneDoor.Get()) {
+  if (engine::SignalListener* door = _cutsceneDoor.Get()) {
     for (const std::string& signal : door->GetRegisteredSignals()) {
       if (signal == _reciverName)
         if (auto* reaction = door->GetReaction(signal)) reaction->Invoke();

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/PlayableDirector.h"
-#include "engine/anim/SignalReceiver.h"
+#include "engine/anim/TimelineDirector.h"
+#include "engine/anim/SignalListener.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -57,12 +57,12 @@ struct HintProperties {
   }
 };
 
-class LevelHandler : public engine::MonoBehaviour {
+class LevelHandler : public engine::Script {
  public:
   PlayerControl controlEnableOnStart = PlayerControl::Player_1;
   Levelproperties levelproperties;
   game::BirdProperties BirdProperties;
-  engine::Ref<engine::PlayableDirector> levelStartTimeline;
+  engine::Ref<engine::TimelineDirector> levelStartTimeline;
   std::vector<engine::Ref<engine::GameObject>> TimelineData;
   std::string questObject;  // the task list's id; the task-list system reads it
   engine::Ref<engine::GameObject> levelCompletionTrigger;
@@ -80,7 +80,7 @@ class LevelHandler : public engine::MonoBehaviour {
   engine::Ref<engine::GameObject> Player_1;
   engine::Ref<engine::GameObject> Player_2;
   engine::Ref<engine::GameObject> _bird;
-  engine::Ref<engine::SignalReceiver> _cutsceneDoor;
+  engine::Ref<engine::SignalListener> _cutsceneDoor;
   std::string _reciverName;
   bool UsingFadeObjects = false;
   bool _skipCutscene = false;

@@ -24,7 +24,7 @@ struct LevelVariantProperties {
   }
 };
 
-class LevelHandlerForVariant : public engine::MonoBehaviour {
+class LevelHandlerForVariant : public engine::Script {
  public:
   LevelVariantProperties currentlevelVariantProperties;
   std::vector<LevelVariantProperties> levelVariantProperties;

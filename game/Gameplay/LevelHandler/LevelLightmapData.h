@@ -31,7 +31,7 @@ struct LightmapTextureData {
   }
 };
 
-class LevelLightmapData : public engine::MonoBehaviour {
+class LevelLightmapData : public engine::Script {
  public:
   std::vector<RendererLightmapData> rendererDatas;
   std::vector<LightmapTextureData> lightmapTextures;

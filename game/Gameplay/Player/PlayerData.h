@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/anim/FullBodyBipedIK.h"
+#include "engine/anim/BodyIK.h"
 #include "engine/character/CharacterController.h"
 #include "engine/character/CharacterInput.h"
 #include "engine/character/SplineMover.h"
@@ -32,7 +32,7 @@ class PlayerData {
   PlayerAction currentAction;
   engine::Ref<game::ToggleScripts> ToggleScripts;
   engine::Ref<engine::CharacterController> controller;
-  engine::Ref<engine::FullBodyBipedIK> fullBodyBipedIK;
+  engine::Ref<engine::BodyIK> fullBodyBipedIK;
   engine::Ref<engine::CharacterInput> input;
   engine::Ref<engine::CharacterMotor> motor;
   engine::Ref<engine::SplineMover> splineMover;

@@ -98,7 +98,7 @@ void PlayerStateManager::UpdatePlayerState(engine::GameObject* player, PlayerAct
   if (state != PlayerActionState::Action && state != PlayerActionState::Free) return;
   // Hand IK release belongs to the interaction helpers; without a solver there is nothing to let go.
   if (state == PlayerActionState::Free)
-    if (engine::FullBodyBipedIK* ik = data->fullBodyBipedIK.Get()) ik->SetEnabled(false);
+    if (engine::BodyIK* ik = data->fullBodyBipedIK.Get()) ik->SetEnabled(false);
   Utilities::SavePlayerState(data, data->playerActionState, {}, true, nullptr);
 }
 

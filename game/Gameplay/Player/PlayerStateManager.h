@@ -20,7 +20,7 @@
 
 namespace game {
 
-class PlayerStateManager : public engine::MonoBehaviour {
+class PlayerStateManager : public engine::Script {
  public:
   static constexpr float kFreeMass = 50.f;
   static constexpr float kParkedMass = 1000.f;

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class ToggleScripts : public engine::MonoBehaviour {
+class ToggleScripts : public engine::Script {
  public:
   std::vector<engine::Ref<engine::Behaviour>> scriptsToToggle;
   std::vector<engine::Ref<engine::Behaviour>> previouslyEnabledScripts;

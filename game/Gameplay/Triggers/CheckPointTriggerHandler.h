@@ -6,7 +6,7 @@
 
 namespace game {
 
-class CheckPointTriggerHandler : public engine::MonoBehaviour, public ITriggerable {
+class CheckPointTriggerHandler : public engine::Script, public ITriggerable {
  public:
   TriggerAction inputAction = TriggerAction::None;
   PlayerPerformTriggerAction playerSelection = PlayerPerformTriggerAction::None;

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class DisableObjectOnTrigger : public engine::MonoBehaviour, public ITriggerable {
+class DisableObjectOnTrigger : public engine::Script, public ITriggerable {
  public:
   TriggerAction inputAction = TriggerAction::None;
   PlayerPerformTriggerAction playerSelection = PlayerPerformTriggerAction::None;

@@ -21,7 +21,7 @@
 
 namespace game {
 
-class LongInteraction : public engine::MonoBehaviour, public ITriggerable {
+class LongInteraction : public engine::Script, public ITriggerable {
  public:
   static constexpr float kWalkInSeconds = 0.8f;
   static constexpr float kAfterReleaseSeconds = 1.f;

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class ParticleEnableOnTriggerEnter : public engine::MonoBehaviour {
+class ParticleEnableOnTriggerEnter : public engine::Script {
  public:
   std::string tagName = "Untagged";
   engine::SceneEvent<> TriggerEnter;

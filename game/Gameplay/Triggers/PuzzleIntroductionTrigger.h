@@ -10,7 +10,7 @@
 
 namespace game {
 
-class PuzzleIntroductionTrigger : public engine::MonoBehaviour, public ITriggerable {
+class PuzzleIntroductionTrigger : public engine::Script, public ITriggerable {
  public:
   static constexpr float kShotSeconds = 3.5f;
 

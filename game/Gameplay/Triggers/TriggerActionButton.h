@@ -5,7 +5,7 @@
 
 namespace game {
 
-class TriggerActionButton : public engine::MonoBehaviour {
+class TriggerActionButton : public engine::Script {
  public:
   static void Bind(engine::ClassBinder<TriggerActionButton>&) {}
 };

@@ -22,7 +22,7 @@ class Button;
 
 namespace game {
 
-class TriggerHandler : public engine::MonoBehaviour {
+class TriggerHandler : public engine::Script {
  public:
   static constexpr float kSwitchLockSeconds = 1.5f;  // real time
 

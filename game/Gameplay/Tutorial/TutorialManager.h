@@ -16,7 +16,7 @@ enum class TutorialState {
   TunnelClimb = 16, TunnelJump = 17, none = 18,
 };
 
-class TutorialManager : public engine::MonoBehaviour {
+class TutorialManager : public engine::Script {
  public:
   bool IsControlSwitch = true;
   bool IsMalePully = true;

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class AvatarActiveAnimation : public engine::MonoBehaviour {
+class AvatarActiveAnimation : public engine::Script {
  public:
   engine::Ref<engine::Text> currentPlayerName;
   engine::Ref<engine::Image> currentPlayerFiller;

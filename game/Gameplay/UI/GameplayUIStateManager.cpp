@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
-#include "engine/render/PostProcessVolume.h"
+#include "engine/render/PostEffectVolume.h"
 #include "game/Gameplay/AppConstant.h"
 #include "game/Gameplay/AppEventManager.h"
 #include "game/Gameplay/Common/AudioManager.h"
@@ -295,7 +295,7 @@ void GameplayUIStateManager::AdjustSettingValues() {
     mixer->SetFloat("music", data.musicVolume);
     mixer->SetFloat("voice", data.subtitleVolume);
   }
-  if (engine::PostProcessVolume* volume = hub->globalVolume.Get()) {
+  if (engine::PostEffectVolume* volume = hub->globalVolume.Get()) {
     int index = data.postProcessing;
     if (index >= 0 && index < static_cast<int>(hub->postProcessingProfile.size()))
       volume->SetProfile(hub->postProcessingProfile[index].Get());

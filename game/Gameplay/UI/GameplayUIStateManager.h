@@ -30,7 +30,7 @@
 
 namespace game {
 
-class GameplayUIStateManager : public engine::MonoBehaviour {
+class GameplayUIStateManager : public engine::Script {
  public:
   enum class EnableUI { TaplixsButton = 0, TutorialButton = 1 };
 

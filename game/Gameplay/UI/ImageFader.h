@@ -10,7 +10,7 @@
 
 namespace game {
 
-class ImageFader : public engine::MonoBehaviour {
+class ImageFader : public engine::Script {
  public:
   engine::Ref<engine::Image> imageToFade;
   float fadeDuration = 1.f;
@@ -28,7 +28,7 @@ class ImageFader : public engine::MonoBehaviour {
 };
 
 // A small popup whose text is localized when it is switched on.
-class PopupPanel : public engine::MonoBehaviour {
+class PopupPanel : public engine::Script {
  public:
   engine::Ref<engine::Text> _descriptionText;
   int DescriptionWordId = 0;

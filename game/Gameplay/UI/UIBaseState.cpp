@@ -93,7 +93,7 @@ void UIBaseState::OnDisable() {
 engine::Routine UIBaseState::WaitForAnimation(int animationHash, Callback onComplete) {
   for (;;) {
     if (engine::Animator* a = anim.Get()) {
-      engine::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+      engine::AnimatorStateSnapshot info = a->GetCurrentState(0);
       if (info.shortNameHash == animationHash && info.normalizedTime >= 0.99f) break;
     }
     co_await engine::NextFrame();

@@ -20,7 +20,7 @@ namespace game {
 
 enum class ShowState { Hide = 0, ShowAnimation = 1, Show = 2, HideAnimation = 3 };
 
-class UIBaseState : public engine::MonoBehaviour {
+class UIBaseState : public engine::Script {
  public:
   using Callback = std::function<void()>;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/FullBodyBipedIK.h"
+#include "engine/anim/BodyIK.h"
 #include "engine/character/CharacterController.h"
 #include "engine/character/CharacterInput.h"
 #include "engine/character/LadderAction.h"
@@ -11,10 +11,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/character/NavMeshAgent.h"
+#include "engine/character/NavAgent.h"
 #include "engine/device/RemoteContent.h"
-#include "engine/render/PostProcessProfile.h"
-#include "engine/render/PostProcessVolume.h"
+#include "engine/render/PostEffectProfile.h"
+#include "engine/render/PostEffectVolume.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenClip.h"
 #include "engine/render/Material.h"
@@ -38,12 +38,12 @@ float Utilities::_cooldownDuration = 0.5f;
 
 namespace {
 
-using engine::FullBodyBipedIK;
-using IKRef = engine::Ref<FullBodyBipedIK>;
+using engine::BodyIK;
+using IKRef = engine::Ref<BodyIK>;
 
 // One weight of the solver, read and written through the solver's handle so that a tween on a
 // destroyed character writes nothing.
-using WeightOf = float& (*)(FullBodyBipedIK&);
+using WeightOf = float& (*)(BodyIK&);
 
 engine::Tween TweenWeight(const IKRef& ik, WeightOf weight, float from, float to, float seconds) {
   if (from >= 0.f && ik) weight(*ik) = from;
@@ -56,12 +56,12 @@ engine::Tween TweenWeight(const IKRef& ik, WeightOf weight, float from, float to
       .SetTarget(ik.Get());
 }
 
-float& LeftRot(FullBodyBipedIK& ik) { return ik.leftHandEffector().rotationWeight; }
-float& LeftPos(FullBodyBipedIK& ik) { return ik.leftHandEffector().positionWeight; }
-float& LeftBend(FullBodyBipedIK& ik) { return ik.leftArmBendGoal().weight; }
-float& RightRot(FullBodyBipedIK& ik) { return ik.rightHandEffector().rotationWeight; }
-float& RightPos(FullBodyBipedIK& ik) { return ik.rightHandEffector().positionWeight; }
-float& RightBend(FullBodyBipedIK& ik) { return ik.rightArmBendGoal().weight; }
+float& LeftRot(BodyIK& ik) { return ik.leftHandEffector().rotationWeight; }
+float& LeftPos(BodyIK& ik) { return ik.leftHandEffector().positionWeight; }
+float& LeftBend(BodyIK& ik) { return ik.leftArmBendGoal().weight; }
+float& RightRot(BodyIK& ik) { return ik.rightHandEffector().rotationWeight; }
+float& RightPos(BodyIK& ik) { return ik.rightHandEffector().positionWeight; }
+float& RightBend(BodyIK& ik) { return ik.rightArmBendGoal().weight; }
 
 constexpr float kFromCurrent = -1.f;
 
@@ -71,7 +71,7 @@ void FireTrigger(engine::Animator* animator, bool playAnimation) {
 
 }  // namespace
 
-void Utilities::SetupIK(FullBodyBipedIK* playerIK, engine::Transform* leftIK, engine::Transform* leftElbow,
+void Utilities::SetupIK(BodyIK* playerIK, engine::Transform* leftIK, engine::Transform* leftElbow,
                         engine::Transform* rightIK, engine::Transform* rightElbow, float rotationWeight,
                         float positionWeight, float bendGoalWeight) {
   if (!playerIK) return;
@@ -89,7 +89,7 @@ void Utilities::SetupIK(FullBodyBipedIK* playerIK, engine::Transform* leftIK, en
   TweenWeight(ik, RightBend, 0.f, bendGoalWeight, kSetupIKSeconds);
 }
 
-void Utilities::ResetIK(FullBodyBipedIK* playerIK) {
+void Utilities::ResetIK(BodyIK* playerIK) {
   if (!playerIK) return;
   IKRef ik(playerIK);
   playerIK->leftHandEffector().target.Reset();
@@ -106,7 +106,7 @@ void Utilities::ResetIK(FullBodyBipedIK* playerIK) {
   });
 }
 
-void Utilities::PlayRightHandIKAnimation(engine::Transform* hand, engine::Transform* elbow, FullBodyBipedIK* playerIK,
+void Utilities::PlayRightHandIKAnimation(engine::Transform* hand, engine::Transform* elbow, BodyIK* playerIK,
                                          bool enableIK, float min, float max) {
   if (!playerIK) return;
   playerIK->SetEnabled(enableIK);
@@ -277,18 +277,18 @@ void Utilities::SetActivePlayer(engine::GameObject* activePlayer, engine::GameOb
   auto set = [](engine::GameObject* player, bool on) {
     if (!player) return;
     if (auto* f = player->GetComponent<NavmeshFollow>()) f->SetEnabled(on);
-    if (auto* agent = player->GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(on);
+    if (auto* agent = player->GetComponent<engine::NavAgent>()) agent->SetEnabled(on);
   };
   set(activePlayer, follow);
   set(otherPlayer, false);
 }
 
-void Utilities::SetEnviormentGrayScale(float val, engine::ColorAdjustments*) {
+void Utilities::SetEnviormentGrayScale(float val, engine::ColourGrading*) {
   auto hub = FiniteStateHandler::instance;
   if (!hub || !hub->globalVolume) return;
-  engine::PostProcessProfile* profile = hub->globalVolume->profile();
+  engine::PostEffectProfile* profile = hub->globalVolume->profile();
   if (!profile) return;
-  if (auto* adjustments = profile->TryGetColorAdjustments()) adjustments->saturation = val;
+  if (auto* adjustments = profile->TryGetColourGrading()) adjustments->saturation = val;
 }
 
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/device/SceneLoadOperation.h"
-#include "engine/render/ColorAdjustments.h"
+#include "engine/render/ColourGrading.h"
 #include "engine/input/PointerEventData.h"
 #include "game/Gameplay/Player/PlayerData.h"
 #include "game/Gameplay/Utilities/GameplayEnums.h"
@@ -28,7 +28,7 @@ namespace engine {
 class Animator;
 class Button;
 class EventTrigger;
-class FullBodyBipedIK;
+class BodyIK;
 class Renderer;
 }  // namespace engine
 
@@ -44,12 +44,12 @@ class Utilities {
   static constexpr float kResetIKSeconds = 0.35f;
 
   // Hand IK.
-  static void SetupIK(engine::FullBodyBipedIK* playerIK, engine::Transform* leftIK, engine::Transform* leftElbow,
+  static void SetupIK(engine::BodyIK* playerIK, engine::Transform* leftIK, engine::Transform* leftElbow,
                       engine::Transform* rightIK, engine::Transform* rightElbow, float rotationWeight,
                       float positionWeight, float bendGoalWeight);
-  static void ResetIK(engine::FullBodyBipedIK* playerIK);
+  static void ResetIK(engine::BodyIK* playerIK);
   static void PlayRightHandIKAnimation(engine::Transform* hand, engine::Transform* elbow,
-                                       engine::FullBodyBipedIK* playerIK, bool enableIK, float min, float max);
+                                       engine::BodyIK* playerIK, bool enableIK, float min, float max);
 
   // Input locks. `true` lets the six inputs act, `false` locks them (the name reads the other way).
   static void FreezCharacterMovement(engine::GameObject* character, bool isFreez);
@@ -84,7 +84,7 @@ class Utilities {
   // Shows one axis of the chosen on-screen joystick; None gives it back its free form.
   static void GetJoystickDirection(game::PlayerJoystick PlayerJoystick, JoytickIndex joytickIndex);
   static void SetActivePlayer(engine::GameObject* activePlayer, engine::GameObject* otherPlayer);
-  static void SetEnviormentGrayScale(float val, engine::ColorAdjustments* unused = nullptr);
+  static void SetEnviormentGrayScale(float val, engine::ColourGrading* unused = nullptr);
 
   // Door camera shots; the caller starts the routine. Giving control back after an opened door is
   // the callback's job.

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/AdMediation.h"
 #include "engine/device/Application.h"
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 #include "game/Services/Ads/AdLoadingPanel.h"
 #include "game/Services/Ads/AdLog.h"
 #include "game/Services/Ads/Banner.h"
@@ -197,7 +197,7 @@ RewardedAdData* AdManager::FindRewarded(game::RewardedPlacement placement) {
 
 bool AdManager::LevelCheck() const {
   if (!adsEnableControl || adsEnableControl->showInterstitialAdsFromLevel <= 0) return false;
-  return engine::PlayerPrefs::GetInt(levelPreferenceKey, 0) < adsEnableControl->showInterstitialAdsFromLevel;
+  return engine::Prefs::GetInt(levelPreferenceKey, 0) < adsEnableControl->showInterstitialAdsFromLevel;
 }
 
 // ---------------------------------------------------------------- requests

@@ -32,7 +32,7 @@ class AdLoadingPanel;
 class RewardedRetryPanel;
 class WelcomeBackPanel;
 
-class AdManager : public engine::MonoBehaviour {
+class AdManager : public engine::Script {
  public:
   std::vector<BannerAdsData> bannerAdsDataList;
   std::vector<InterstitialAdData> interstitialAdDataList;

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class Banner : public engine::MonoBehaviour {
+class Banner : public engine::Script {
  public:
   std::string adUnitId;
 

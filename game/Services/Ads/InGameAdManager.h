@@ -13,7 +13,7 @@ namespace game {
 
 class LevelHandler;
 
-class InGameAdManager : public engine::MonoBehaviour, public ITriggerable {
+class InGameAdManager : public engine::Script, public ITriggerable {
  public:
   TriggerAction inputAction = TriggerAction::AutoAction;
   PlayerPerformTriggerAction playerSelection = PlayerPerformTriggerAction::Both;

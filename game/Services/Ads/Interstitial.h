@@ -13,7 +13,7 @@ namespace game {
 
 class AdLoadingPanel;
 
-class Interstitial : public engine::MonoBehaviour {
+class Interstitial : public engine::Script {
  public:
   static constexpr float kShowDelaySeconds = 2;
 

@@ -15,7 +15,7 @@ namespace game {
 class AdLoadingPanel;
 class RewardedRetryPanel;
 
-class Rewarded : public engine::MonoBehaviour {
+class Rewarded : public engine::Script {
  public:
   static constexpr float kTimeoutSeconds = 10;
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class AnalyticsStartup : public engine::MonoBehaviour {
+class AnalyticsStartup : public engine::Script {
  public:
   static constexpr const char* kIPhonePlatform = "iPhone";
 

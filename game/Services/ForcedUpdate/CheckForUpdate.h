@@ -10,7 +10,7 @@
 
 namespace game {
 
-class CheckForUpdate : public engine::MonoBehaviour {
+class CheckForUpdate : public engine::Script {
  public:
   using Action = std::function<void()>;
 

@@ -16,7 +16,7 @@ namespace game {
 
 enum class ForceUpdateType { hard = 0, soft = 1, none = 2 };
 
-class ForceUpdate : public engine::MonoBehaviour {
+class ForceUpdate : public engine::Script {
  public:
   engine::Ref<engine::GameObject> UpdatePanel;
   engine::Ref<engine::Button> PlayBtn;

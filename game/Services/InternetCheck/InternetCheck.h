@@ -14,7 +14,7 @@
 
 namespace game {
 
-class InternetCheck : public engine::MonoBehaviour {
+class InternetCheck : public engine::Script {
  public:
   engine::Ref<NoInternetPanel> noInternetPanel;
   float checkInterval = 5;

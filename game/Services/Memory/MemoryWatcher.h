@@ -10,7 +10,7 @@
 
 namespace game {
 
-class MemoryWatcher : public engine::MonoBehaviour {
+class MemoryWatcher : public engine::Script {
  public:
   int memoryThresholdMB = 100;
   float checkInterval = 5;

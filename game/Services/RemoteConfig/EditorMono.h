@@ -7,7 +7,7 @@
 
 namespace game {
 
-class EditorMono : public engine::MonoBehaviour {
+class EditorMono : public engine::Script {
  public:
   engine::Ref<BuildConfig> buildConfig;
   engine::Ref<engine::GameObject> obj;

@@ -33,7 +33,7 @@ namespace game {
 
 class ForceUpdate;
 
-class RemoteConfig : public engine::MonoBehaviour {
+class RemoteConfig : public engine::Script {
  public:
   static constexpr const char* kAdsKey = "Ads_Handler_13_Jan_2025";
   static constexpr const char* kAdsTestKey = "Ads_Handler_Test";

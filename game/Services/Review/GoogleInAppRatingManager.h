@@ -12,7 +12,7 @@
 
 namespace game {
 
-class GoogleInAppRatingManager : public engine::MonoBehaviour {
+class GoogleInAppRatingManager : public engine::Script {
  public:
   std::optional<engine::InAppReview::Info> playReviewInfo;
   engine::Coroutine preparationRoutine;

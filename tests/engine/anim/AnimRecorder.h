@@ -12,7 +12,7 @@
 
 namespace anim_test {
 
-class AnimRecorder : public engine::MonoBehaviour {
+class AnimRecorder : public engine::Script {
  public:
   struct Call {
     std::string what;

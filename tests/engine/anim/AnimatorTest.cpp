@@ -32,7 +32,7 @@ constexpr const char* kLocomotion = R"({
 
 class AnimatorTest : public anim_test::AnimWorld {};
 
-std::string Current(const Animator* a, int layer = 0) { return a->GetCurrentAnimatorStateInfo(layer).name; }
+std::string Current(const Animator* a, int layer = 0) { return a->GetCurrentState(layer).name; }
 
 void ExpectNear(const Vector3& actual, const Vector3& expected, float tol = 1e-4f) {
   EXPECT_NEAR(actual.x, expected.x, tol);
@@ -41,7 +41,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tol = 1e-4
 }
 
 TEST_F(AnimatorTest, PlayTakesEffectAtTheNextAnimatorUpdate) {
-  struct Requester : engine::MonoBehaviour {
+  struct Requester : engine::Script {
     Animator* animator = nullptr;
     bool request = false;
     std::string seenInUpdate, seenInLateUpdate;
@@ -70,7 +70,7 @@ TEST_F(AnimatorTest, PlayTakesEffectAtTheNextAnimatorUpdate) {
   EXPECT_EQ(Current(a), "Wave");
   a->Update(0.0f);  // an explicit update applies it too
   EXPECT_EQ(Current(a), "Jump");
-  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Jump"));
+  EXPECT_TRUE(a->GetCurrentState(0).IsName("Base Layer.Jump"));
 }
 
 TEST_F(AnimatorTest, PlayOfTheStateAlreadyPlayingKeepsItsTimeUnlessATimeIsGiven) {
@@ -79,13 +79,13 @@ TEST_F(AnimatorTest, PlayOfTheStateAlreadyPlayingKeepsItsTimeUnlessATimeIsGiven)
   Step(60);
   a->Play("Wave");
   Step();
-  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 61.0f / 120.0f, 1e-5f);
+  EXPECT_NEAR(a->GetCurrentState(0).normalizedTime, 61.0f / 120.0f, 1e-5f);
   a->Play("Wave", 0, 0.0f);
   Step();
-  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f / 120.0f, 1e-5f);
+  EXPECT_NEAR(a->GetCurrentState(0).normalizedTime, 1.0f / 120.0f, 1e-5f);
   a->PlayInFixedTime("Wave", 0, 1.0f);  // one second into a two-second state
   a->Update(0.0f);
-  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-5f);
+  EXPECT_NEAR(a->GetCurrentState(0).normalizedTime, 0.5f, 1e-5f);
 }
 
 TEST_F(AnimatorTest, CrossFadeBlendsFromTheCurrentStateForAFractionOfItsLength) {
@@ -96,14 +96,14 @@ TEST_F(AnimatorTest, CrossFadeBlendsFromTheCurrentStateForAFractionOfItsLength) 
   Step();
   EXPECT_TRUE(a->IsInTransition(0));
   EXPECT_EQ(Current(a), "Idle");
-  EXPECT_EQ(a->GetNextAnimatorStateInfo(0).name, "Wave");
+  EXPECT_EQ(a->GetNextState(0).name, "Wave");
   Step(28);
   EXPECT_TRUE(a->IsInTransition(0));
   Step();
   EXPECT_FALSE(a->IsInTransition(0));
   EXPECT_EQ(Current(a), "Wave");
-  EXPECT_TRUE(a->GetNextAnimatorStateInfo(0).name.empty());
-  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-5f);
+  EXPECT_TRUE(a->GetNextState(0).name.empty());
+  EXPECT_NEAR(a->GetCurrentState(0).normalizedTime, 0.25f, 1e-5f);
 }
 
 TEST_F(AnimatorTest, TriggerStaysSetUntilATransitionConsumesIt) {
@@ -288,7 +288,7 @@ TEST_F(AnimatorTest, IKPassRunsPerIKLayerAfterAnimatorMoveWithGoalsResetEachFram
 TEST_F(AnimatorTest, TargetMatchingBringsTheTargetThereAcrossTheWindow) {
   struct Case {
     const char* name;
-    engine::MatchTargetWeightMask mask;
+    engine::TargetMatchMask mask;
     Vector3 handAtEnd;
   };
   const Vector3 goal(10, 2, 5);
@@ -409,16 +409,16 @@ TEST_F(AnimatorTest, SwitchingOffResetsToDefaultsUnlessKeptAndSpeedScalesTime) {
   a->Play("Wave");
   a->SetSpeed(0.0f);
   Step(30);
-  EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+  EXPECT_EQ(a->GetCurrentState(0).normalizedTime, 0.0f);
   a->SetSpeed(2.0f);
   Step(30);
-  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-5f);
+  EXPECT_NEAR(a->GetCurrentState(0).normalizedTime, 0.5f, 1e-5f);
   engine::Time::SetTimeScale(0.0f);
   Step(30);  // scaled time stands still, unless the animator runs on unscaled time
-  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-5f);
+  EXPECT_NEAR(a->GetCurrentState(0).normalizedTime, 0.5f, 1e-5f);
   a->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
   Step(30);
-  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f, 1e-5f);
+  EXPECT_NEAR(a->GetCurrentState(0).normalizedTime, 1.0f, 1e-5f);
 }
 
 TEST_F(AnimatorTest, SceneAnimatorLoadsItsControllerFromContentAndCallsSceneMethods) {
@@ -427,7 +427,7 @@ TEST_F(AnimatorTest, SceneAnimatorLoadsItsControllerFromContentAndCallsSceneMeth
   auto* a = GameObject::Find("Plate")->GetComponent<Animator>();
   auto* rec = a->GetComponent<AnimRecorder>();
   Step();
-  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsTag("Up"));
+  EXPECT_TRUE(a->GetCurrentState(0).IsTag("Up"));
   a->SetTrigger("play");
   Step(31);  // into "Pressed", whose event sits at its middle
   EXPECT_EQ(Current(a), "Pressed");

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "engine/anim/PlayableDirector.h"
-#include "engine/anim/SignalReceiver.h"
+#include "engine/anim/TimelineDirector.h"
+#include "engine/anim/SignalListener.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/anim/AnimWorld.h"
 
 using engine::GameObject;
-using engine::PlayableDirector;
+using engine::TimelineDirector;
 using engine::PlayState;
-using engine::SignalReceiver;
+using engine::SignalListener;
 
 namespace {
 
@@ -24,30 +24,30 @@ class DirectorTest : public anim_test::AnimWorld {
   };
 
   // A director with a receiver on its own object that writes down each signal with its frame.
-  PlayableDirector* MakeDirector(double duration, std::vector<std::pair<double, std::string>> markers) {
+  TimelineDirector* MakeDirector(double duration, std::vector<std::pair<double, std::string>> markers) {
     GameObject* go = Create("Cutscene");
     go->SetActive(false);
-    auto* d = go->AddComponent<PlayableDirector>();
+    auto* d = go->AddComponent<TimelineDirector>();
     d->SetPlayOnAwake(false);
     d->SetDuration(duration);
-    receiver = go->AddComponent<SignalReceiver>();
+    receiver = go->AddComponent<SignalListener>();
     for (auto& [time, signal] : markers) {
       d->AddMarker(time, signal);
       receiver->AddReaction(signal).AddListener(
           [this, s = signal] { fired.push_back({s, engine::Time::frameCount() - playFrame}); });
     }
-    d->stopped.Subscribe([this](PlayableDirector*) { states.push_back("stopped"); });
-    d->played.Subscribe([this](PlayableDirector*) { states.push_back("played"); });
-    d->paused.Subscribe([this](PlayableDirector*) { states.push_back("paused"); });
+    d->stopped.Subscribe([this](TimelineDirector*) { states.push_back("stopped"); });
+    d->played.Subscribe([this](TimelineDirector*) { states.push_back("played"); });
+    d->paused.Subscribe([this](TimelineDirector*) { states.push_back("paused"); });
     go->SetActive(true);
     return d;
   }
-  void PlayNow(PlayableDirector* d) {
+  void PlayNow(TimelineDirector* d) {
     playFrame = engine::Time::frameCount();
     d->Play();
   }
 
-  SignalReceiver* receiver = nullptr;
+  SignalListener* receiver = nullptr;
   std::vector<Fired> fired;
   std::vector<std::string> states;
   long long playFrame = 0;
@@ -59,7 +59,7 @@ TEST_F(DirectorTest, SignalsFireOnTheFrameTheirTimeIsReachedAndTheEndStops) {
     fps = rate;
     fired.clear();
     states.clear();
-    PlayableDirector* d = MakeDirector(3.0, {{0.0, "Start"}, {1.0, "Door"}, {2.5, "Shake"}, {3.0, "End"}});
+    TimelineDirector* d = MakeDirector(3.0, {{0.0, "Start"}, {1.0, "Door"}, {2.5, "Shake"}, {3.0, "End"}});
     PlayNow(d);
     auto frameOf = [&](double s) { return std::max(1LL, static_cast<long long>(std::llround(std::ceil(s * rate - 1e-6)))); };
     Step(static_cast<int>(frameOf(3.0)) - 1);
@@ -77,15 +77,15 @@ TEST_F(DirectorTest, SignalsFireOnTheFrameTheirTimeIsReachedAndTheEndStops) {
 }
 
 TEST_F(DirectorTest, PlayInsideAFrameCountsThatFrameAsTimeZero) {
-  struct Starter : engine::MonoBehaviour {
-    PlayableDirector* director = nullptr;
+  struct Starter : engine::Script {
+    TimelineDirector* director = nullptr;
     bool start = false;
     void Update() override {
       if (start) director->Play();
       start = false;
     }
   };
-  PlayableDirector* d = MakeDirector(2.0, {{0.0, "Start"}, {1.0, "Door"}});
+  TimelineDirector* d = MakeDirector(2.0, {{0.0, "Start"}, {1.0, "Door"}});
   auto* starter = d->gameObject()->AddComponent<Starter>();
   starter->director = d;
   Step(5);
@@ -112,7 +112,7 @@ TEST_F(DirectorTest, WrapModesStopHoldOrLoop) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     fired.clear();
     states.clear();
-    PlayableDirector* d = MakeDirector(1.0, {{0.5, "Mid"}});
+    TimelineDirector* d = MakeDirector(1.0, {{0.5, "Mid"}});
     d->SetExtrapolationMode(c.mode);
     PlayNow(d);
     Step(150);
@@ -127,7 +127,7 @@ TEST_F(DirectorTest, WrapModesStopHoldOrLoop) {
 }
 
 TEST_F(DirectorTest, PauseHoldsTimeAndSignalsAndSwitchingOffStops) {
-  PlayableDirector* d = MakeDirector(2.0, {{1.0, "Door"}});
+  TimelineDirector* d = MakeDirector(2.0, {{1.0, "Door"}});
   PlayNow(d);
   Step(30);
   d->Pause();
@@ -168,7 +168,7 @@ TEST_F(DirectorTest, SpeedAndUpdateModeSetHowFastTimeRuns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayableDirector* d = MakeDirector(10.0, {});
+    TimelineDirector* d = MakeDirector(10.0, {});
     d->gameObject()->SetActive(false);
     d->SetTimeUpdateMode(c.mode);
     // As a cutscene set up ahead: a fresh graph slowed down, played when its object is shown.
@@ -184,7 +184,7 @@ TEST_F(DirectorTest, SpeedAndUpdateModeSetHowFastTimeRuns) {
   }
   // Manual: moving the playhead forward and evaluating fires what it passed, at once.
   fired.clear();
-  PlayableDirector* d = MakeDirector(3.0, {{1.0, "Door"}, {2.0, "Shake"}});
+  TimelineDirector* d = MakeDirector(3.0, {{1.0, "Door"}, {2.0, "Shake"}});
   d->SetTimeUpdateMode(engine::DirectorUpdateMode::Manual);
   PlayNow(d);
   d->SetTime(1.5);
@@ -198,19 +198,19 @@ TEST_F(DirectorTest, SceneMarkersReachTheReceiversEventListsByName) {
   engine::SceneManager::LoadSceneFromText("Intro", R"({"objects": [
     {"id": "door", "name": "Door"},
     {"id": "lamp", "name": "Lamp"},
-    {"name": "DoorSignals", "components": [{"type": "SignalReceiver", "id": "rcv", "fields": {"events": [
+    {"name": "DoorSignals", "components": [{"type": "SignalListener", "id": "rcv", "fields": {"events": [
       {"signal": "OpenDoor", "reaction": [{"target": "door", "method": "SetActive", "arg": false}]},
       {"signal": "LampOff", "reaction": [{"target": "lamp", "method": "SetActive", "arg": false}]}]}}]},
-    {"name": "Timeline", "components": [{"type": "PlayableDirector", "fields": {
+    {"name": "Timeline", "components": [{"type": "TimelineDirector", "fields": {
       "duration": 2, "wrapMode": "None", "markers": [{"time": 1, "signal": "OpenDoor", "receiver": "rcv"},
                                                       {"time": 1.5, "signal": "Unheard", "receiver": "rcv"}]}}]}]})");
   GameObject* door = GameObject::Find("Door");
   ASSERT_NE(door, nullptr);
-  auto* r = GameObject::Find("DoorSignals")->GetComponent<SignalReceiver>();
+  auto* r = GameObject::Find("DoorSignals")->GetComponent<SignalListener>();
   EXPECT_EQ(r->GetRegisteredSignals(), (std::vector<std::string>{"OpenDoor", "LampOff"}));
   EXPECT_EQ(r->GetSignalAssetAtIndex(1), "LampOff");
   EXPECT_EQ(r->GetReaction("Nothing"), nullptr);
-  auto* d = GameObject::Find("Timeline")->GetComponent<PlayableDirector>();
+  auto* d = GameObject::Find("Timeline")->GetComponent<TimelineDirector>();
   EXPECT_EQ(d->state(), PlayState::Playing);  // played on enable
   Step(59);
   EXPECT_TRUE(door->activeSelf());
@@ -228,7 +228,7 @@ TEST_F(DirectorTest, SceneMarkersReachTheReceiversEventListsByName) {
   d->Play();
   Step(61);
   EXPECT_TRUE(door->activeSelf());
-  PlayableDirector* lonely = Create("Lonely")->AddComponent<PlayableDirector>();
+  TimelineDirector* lonely = Create("Lonely")->AddComponent<TimelineDirector>();
   lonely->SetDuration(1.0);
   lonely->AddMarker(0.0, "Ping");
   lonely->Play();

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/FullBodyBipedIK.h"
-#include "engine/anim/LimbIK.h"
+#include "engine/anim/BodyIK.h"
+#include "engine/anim/TwoBoneIK.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/anim/AnimWorld.h"
 
-using engine::FullBodyBipedIK;
+using engine::BodyIK;
 using engine::GameObject;
-using engine::LimbIK;
+using engine::TwoBoneIK;
 using engine::Vector3;
 
 namespace {
@@ -23,11 +23,11 @@ class IKHoldersTest : public anim_test::AnimWorld {
       {"id": "elbow", "name": "Elbow", "position": [0, 1, 0]},
       {"name": "Player", "components": [
         {"type": "Animator"},
-        {"type": "FullBodyBipedIK", "enabled": false, "fields": {
+        {"type": "BodyIK", "enabled": false, "fields": {
           "leftHand": {"target": "grip", "positionWeight": 0.5, "rotationWeight": 0.25},
           "rightHand": {"position": [7, 0, 0]},
           "leftArmBend": {"bendGoal": "elbow", "weight": 1}}},
-        {"type": "LimbIK", "fields": {"goal": "RightHand", "goalPosition": [0, 1, 1]}}],
+        {"type": "TwoBoneIK", "fields": {"goal": "RightHand", "goalPosition": [0, 1, 1]}}],
        "children": [{"name": "RightUpperArm", "children": [{"name": "RightLowerArm", "children": [
          {"name": "RightHand", "position": [0.5, 0, 0]}]}]}]}]})");
     player = GameObject::Find("Player");
@@ -37,7 +37,7 @@ class IKHoldersTest : public anim_test::AnimWorld {
 };
 
 TEST_F(IKHoldersTest, FullBodyEffectorsHoldTargetsWeightsAndBendGoalsFromTheScene) {
-  auto* ik = player->GetComponent<FullBodyBipedIK>();
+  auto* ik = player->GetComponent<BodyIK>();
   EXPECT_FALSE(ik->enabled());
   auto& left = ik->leftHandEffector();
   EXPECT_EQ(left.positionWeight, 0.5f);
@@ -55,7 +55,7 @@ TEST_F(IKHoldersTest, FullBodyEffectorsHoldTargetsWeightsAndBendGoalsFromTheScen
 }
 
 TEST_F(IKHoldersTest, LimbSolverTakesItsBonesFromTheRigAndReachesForItsGoal) {
-  auto* limb = player->GetComponent<LimbIK>();
+  auto* limb = player->GetComponent<TwoBoneIK>();
   EXPECT_EQ(limb->goal(), engine::AvatarIKGoal::RightHand);
   ASSERT_TRUE(limb->AssignBones(*player->GetComponent<engine::Animator>()));
   EXPECT_EQ(limb->bone3()->gameObject()->name(), "RightHand");

@@ -52,7 +52,7 @@ TEST_F(VideoPlayerTest, PreparedTheNextFrameThenPlaysToTheEndOnTheRealClock) {
 }
 
 TEST_F(VideoPlayerTest, PrepareAskedInsideAFrameIsAnsweredTheFrameAfter) {
-  struct Asker : engine::MonoBehaviour {
+  struct Asker : engine::Script {
     VideoPlayer* player = nullptr;
     bool ask = false;
     void Update() override {

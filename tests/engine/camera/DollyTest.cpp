@@ -31,7 +31,7 @@ class Dolly : public testing_support::SimWorld {
 };
 
 // Advances the cart by its speed each frame, as a ride controller does.
-class RideDriver : public MonoBehaviour {
+class RideDriver : public Script {
  public:
   DollyCart* cart = nullptr;
   void Update() override { cart->SetPosition(cart->position() + cart->speed() * Time::deltaTime()); }

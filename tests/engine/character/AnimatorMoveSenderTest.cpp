@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-class MoveListener : public MonoBehaviour, public AnimatorMoveReceiver {
+class MoveListener : public Script, public AnimatorMoveReceiver {
  public:
   void OnAnimatorMoveEvent() override { ++calls; }
   int calls = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Time.h"
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneManager.h"
@@ -24,7 +24,7 @@ struct PhaseRecorder : engine::EngineSystem {
   void OnFrameEnd() override { Journal().push_back("frame-end"); }
 };
 
-struct Recorder : engine::MonoBehaviour {
+struct Recorder : engine::Script {
   bool routineStarted = false;
   void Start() override { Journal().push_back("start"); }
   void FixedUpdate() override {
@@ -75,7 +75,7 @@ TEST_F(Frame, PhasesRunInTheContractOrder) {
 }
 
 TEST_F(Frame, PhysicsStepsFollowTheScaledAccumulatorAndAreCapped) {
-  struct Counter : engine::MonoBehaviour {
+  struct Counter : engine::Script {
     int fixed = 0;
     void FixedUpdate() override { ++fixed; }
   };
@@ -111,10 +111,10 @@ TEST_F(Frame, ClocksTable) {
 }
 
 TEST_F(Frame, ExecutionOrderFromProjectSettingsSortsUpdates) {
-  struct Early : engine::MonoBehaviour {
+  struct Early : engine::Script {
     void Update() override { Journal().push_back("early"); }
   };
-  struct Late : engine::MonoBehaviour {
+  struct Late : engine::Script {
     void Update() override { Journal().push_back("late"); }
   };
   engine().SetExecutionOrder(typeid(Early), -100);
@@ -125,10 +125,10 @@ TEST_F(Frame, ExecutionOrderFromProjectSettingsSortsUpdates) {
 }
 
 TEST_F(Frame, PrefsWritesReachTheDiskAtTheEndOfTheirFrame) {
-  struct Writer : engine::MonoBehaviour {
+  struct Writer : engine::Script {
     int value = 0;
     void Update() override {
-      if (value) engine::PlayerPrefs::SetInt("score", value);
+      if (value) engine::Prefs::SetInt("score", value);
       value = 0;
     }
   };
@@ -138,18 +138,18 @@ TEST_F(Frame, PrefsWritesReachTheDiskAtTheEndOfTheirFrame) {
   Step();
   EXPECT_FALSE(prefs().Dirty());
   prefs().SimulateKill();
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("score"), 41);
-  engine::PlayerPrefs::SetInt("score", 42);  // outside a frame: not flushed yet
+  EXPECT_EQ(engine::Prefs::GetInt("score"), 41);
+  engine::Prefs::SetInt("score", 42);  // outside a frame: not flushed yet
   prefs().SimulateKill();
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("score"), 41);
-  engine::PlayerPrefs::SetInt("score", 43);
+  EXPECT_EQ(engine::Prefs::GetInt("score"), 41);
+  engine::Prefs::SetInt("score", 43);
   engine().Quit(0);  // quit flushes
   prefs().SimulateKill();
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("score"), 43);
+  EXPECT_EQ(engine::Prefs::GetInt("score"), 43);
 }
 
 TEST_F(Frame, QuitAndPauseReachLiveBehaviours) {
-  struct App : engine::MonoBehaviour {
+  struct App : engine::Script {
     void OnApplicationQuit() override { Journal().push_back("quit"); }
     void OnApplicationPause(bool p) override { Journal().push_back(p ? "pause" : "resume"); }
   };

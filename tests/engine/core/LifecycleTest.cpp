@@ -69,7 +69,7 @@ TEST_F(Lifecycle, SetActiveCascadesAndKeepsOwnFlagsApart) {
 }
 
 TEST_F(Lifecycle, ComponentCreatedDuringUpdateStartsNextFrame) {
-  struct Spawner : engine::MonoBehaviour {
+  struct Spawner : engine::Script {
     Probe* made = nullptr;
     void Update() override {
       if (!made) made = gameObject()->AddComponent<Probe>();
@@ -157,7 +157,7 @@ TEST_F(Lifecycle, AnExceptionEndsOnlyThatCall) {
 }
 
 TEST_F(Lifecycle, BehaviourWithoutUpdateOverrideLeavesTheUpdateList) {
-  struct Quiet : engine::MonoBehaviour {
+  struct Quiet : engine::Script {
     int starts = 0;
     void Start() override { ++starts; }
   };

@@ -13,7 +13,7 @@ inline std::vector<std::string>& Journal() {
   return j;
 }
 
-class Probe : public engine::MonoBehaviour {
+class Probe : public engine::Script {
  public:
   std::string label = "p";
   bool recordUpdates = true;

@@ -12,7 +12,7 @@ using engine::Time;
 namespace {
 
 // Records when each step of its routines ran (frame count and scaled time).
-class Host : public engine::MonoBehaviour {
+class Host : public engine::Script {
  public:
   std::vector<std::string> log;
   int counter = 0;
@@ -90,7 +90,7 @@ TEST_F(Routines, RunsAtOnceUpToTheFirstWaitAndResumesWhenScaledTimeElapsed) {
 }
 
 TEST_F(Routines, ScaledWaitsHoldAtTimeScaleZeroAndRealtimeWaitsDoNot) {
-  struct R : engine::MonoBehaviour {
+  struct R : engine::Script {
     bool scaled = false, real = false;
     Routine S() {
       co_await engine::WaitForSeconds(0.5f);
@@ -128,7 +128,7 @@ TEST_F(Routines, NestedRoutineRunsInsideItsParent) {
 }
 
 TEST_F(Routines, WaitingOnAStartedRoutineResumesWhenItEnds) {
-  struct W : engine::MonoBehaviour {
+  struct W : engine::Script {
     Host* other = nullptr;
     bool done = false;
     Routine Waiter() {
@@ -147,7 +147,7 @@ TEST_F(Routines, WaitingOnAStartedRoutineResumesWhenItEnds) {
 }
 
 TEST_F(Routines, UntilAndWhileAreCheckedOncePerFrame) {
-  struct C : engine::MonoBehaviour {
+  struct C : engine::Script {
     bool flag = false;
     int checks = 0;
     bool done = false;
@@ -250,7 +250,7 @@ TEST_F(Routines, StartByNameWithOneArgumentAndStopByName) {
 }
 
 TEST_F(Routines, EndOfFrameAndPhysicsStepWaits) {
-  struct P : engine::MonoBehaviour {
+  struct P : engine::Script {
     std::vector<std::string> order;
     void Update() override { order.push_back("update"); }
     void LateUpdate() override { order.push_back("late"); }
@@ -275,7 +275,7 @@ TEST_F(Routines, EndOfFrameAndPhysicsStepWaits) {
 }
 
 TEST_F(Routines, EndOfFrameWaitResumesAfterLateUpdateOfTheSameFrame) {
-  struct E : engine::MonoBehaviour {
+  struct E : engine::Script {
     std::vector<std::string> order;
     bool started = false;
     void Update() override {
@@ -323,7 +323,7 @@ TEST_F(Routines, InvokingAnUnboundMethodLogsAnError) {
 
 namespace {
 
-class CaptureHost : public engine::MonoBehaviour {
+class CaptureHost : public engine::Script {
  public:
   int seen = 0;
   Routine Holds() {

@@ -25,7 +25,7 @@ class LevelAsset : public engine::DataAsset {
   static void Bind(engine::ClassBinder<LevelAsset>& b) { b.Field("title", &LevelAsset::title).Field("steps", &LevelAsset::steps); }
 };
 
-class Linker : public engine::MonoBehaviour {
+class Linker : public engine::Script {
  public:
   std::string label;
   engine::Ref<GameObject> other;
@@ -41,7 +41,7 @@ class Linker : public engine::MonoBehaviour {
   }
 };
 
-class Early : public engine::MonoBehaviour {
+class Early : public engine::Script {
  public:
   void Awake() override { Journal().push_back("early.Awake"); }
 };
@@ -192,7 +192,7 @@ TEST_F(Scenes, AsyncLoadWithHeldBackActivationBlocksLaterLoads) {
 TEST_F(Scenes, AsyncLoadOfAMissingSceneFailsThroughItsOperation) {
   auto op = SceneManager::LoadSceneAsync("Nowhere");
   bool completed = false;
-  op->completed.Subscribe([&](engine::AsyncOperation*) { completed = true; });
+  op->completed.Subscribe([&](engine::SceneOperation*) { completed = true; });
   Step();
   EXPECT_TRUE(op->isDone);
   EXPECT_TRUE(completed);
@@ -233,7 +233,7 @@ TEST_F(Scenes, SceneEventListsCallBoundMethodsThenCodeListeners) {
 
 namespace {
 
-class Holder : public engine::MonoBehaviour {
+class Holder : public engine::Script {
  public:
   engine::Ref<LevelAsset> level;
   static void Bind(engine::ClassBinder<Holder>& b) { b.Field("level", &Holder::level); }

@@ -12,7 +12,7 @@ using engine::Device;
 
 namespace {
 
-class PauseProbe : public engine::MonoBehaviour {
+class PauseProbe : public engine::Script {
  public:
   std::vector<bool> pauses;
   void OnApplicationPause(bool p) override { pauses.push_back(p); }

@@ -70,7 +70,7 @@ TEST_F(DeviceClock, AnswersRunOnRealTimeWhileTheGameIsPaused) {
   EXPECT_TRUE(done);
 }
 
-class Pausable : public engine::MonoBehaviour {
+class Pausable : public engine::Script {
  public:
   std::vector<std::string> seen;
   void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }

@@ -39,7 +39,7 @@ class Inputs : public testing_support::SimWorld {
 };
 
 // Reads what an Update sees.
-struct Reader : engine::MonoBehaviour {
+struct Reader : engine::Script {
   std::vector<std::string> seen;
   void Update() override {
     std::string f;

@@ -190,7 +190,7 @@ TEST_F(Bodies, AMovingBodyCarriesItsChildCollidersInQueries) {
   Ball("Lamp", {0, 2, 0}, 0.25f, false, cart->transform());
   cart->SetVelocity({0, 0, 5});
   Steps(10);
-  RaycastHit hit;
+  RayHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 2, -5}, {0, 0, 1}, hit, 20));
   EXPECT_EQ(hit.collider->name(), "Lamp");
   EXPECT_NEAR(hit.distance, 5.f + 1.f - 0.25f, 1e-3f);

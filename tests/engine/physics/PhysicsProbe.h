@@ -17,7 +17,7 @@ inline std::vector<std::string>& Journal() {
   return lines;
 }
 
-class PhysicsProbe : public engine::MonoBehaviour {
+class PhysicsProbe : public engine::Script {
  public:
   std::string label = "probe";
   bool throwOnEnter = false;

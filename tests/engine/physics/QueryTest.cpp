@@ -13,7 +13,7 @@ namespace {
 
 class Queries : public physics_test::PhysicsFixture {
  protected:
-  static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+  static std::vector<std::string> Names(const std::vector<RayHit>& hits) {
     std::vector<std::string> out;
     for (auto& h : hits) out.push_back(h.collider->name());
     return out;
@@ -39,7 +39,7 @@ class RaysAgainstShapes : public Queries, public ::testing::WithParamInterface<R
 TEST_P(RaysAgainstShapes, HitAtTheSurfaceWithItsNormal) {
   const RayCase& c = GetParam();
   Collider* target = c.make(*this);
-  RaycastHit hit;
+  RayHit hit;
   bool got = Physics::Raycast(c.origin, c.direction, hit, 100.f);
   ASSERT_EQ(got, c.hit) << c.name;
   if (!got) return;
@@ -97,7 +97,7 @@ TEST_F(Queries, ABoxFaceHitReportsTheObjectsOwnAxis) {
   auto* ledge = Box("Ledge", {0, 1, 3}, {4, 1, 1});
   ledge->transform()->SetRotation(Quat::Euler(0, 30, 0));
   Vector3 forward = ledge->transform()->forward();
-  RaycastHit hit;
+  RayHit hit;
   ASSERT_TRUE(Physics::Raycast(Vector3(0, 1, 3) - forward * 5.f, forward, hit, 10));
   EXPECT_TRUE(Vec3::Equal(hit.normal, -forward));
   EXPECT_EQ(hit.transform(), ledge->transform());
@@ -114,7 +114,7 @@ class StartingInside : public Queries, public ::testing::WithParamInterface<Insi
 TEST_P(StartingInside, TheRayIgnoresThatCollider) {
   GetParam().make(*this);
   Box("Wall", {0, 0, 10}, {4, 4, 1});
-  RaycastHit hit;
+  RayHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 50));
   EXPECT_EQ(hit.collider->name(), "Wall");
   EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
@@ -143,7 +143,7 @@ TEST_F(Queries, AReflectedRayLeavesTheMirrorAndHitsTheNextWall) {
   Vector3 origin(0, 0, 0), dir(0, 0, 1);
   std::vector<std::string> path;
   for (int bounce = 0; bounce < 2; ++bounce) {
-    RaycastHit hit;
+    RayHit hit;
     if (!Physics::Raycast(origin, dir, hit, 50)) break;
     path.push_back(hit.collider->name());
     dir = Vec3::Normalize(Vec3::Reflect(dir, hit.normal));
@@ -165,7 +165,7 @@ TEST_P(LayerMasks, SelectWhichCollidersAQuerySees) {
   ProjectSettings::LoadFromText(R"({"layers": {"8": "Player", "9": "Ground"}})");
   Box("Target", {0, 0, 5})->gameObject()->SetLayer(GetParam().objectLayer);
   int mask = GetParam().mask();
-  RaycastHit hit;
+  RayHit hit;
   EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 10, mask), GetParam().hit);
   EXPECT_EQ(Physics::CheckSphere({0, 0, 5}, 0.1f, mask), GetParam().hit);
   EXPECT_EQ(Physics::OverlapBox({0, 0, 5}, {1, 1, 1}, Quat::Identity, mask).size(), GetParam().hit ? 1u : 0u);
@@ -194,7 +194,7 @@ TEST_P(TriggerChoice, DecidesWhetherTriggersAreHit) {
   Box("Volume", {0, 0, 5}, {2, 2, 2}, true);
   Box("Wall", {0, 0, 10}, {2, 2, 2});
   Physics::SetQueriesHitTriggers(GetParam().globalHits);
-  RaycastHit hit;
+  RayHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 20, Physics::DefaultRaycastLayers, GetParam().choice));
   EXPECT_EQ(hit.collider->name(), GetParam().hitsTrigger ? "Volume" : "Wall");
   EXPECT_EQ(hit.isTrigger, GetParam().hitsTrigger);
@@ -225,7 +225,7 @@ TEST_F(Queries, RaycastAllSortsByDistanceAndStopsAtTheLength) {
 
 TEST_F(Queries, ASphereCastTouchesWhatTheRayWouldPass) {
   Box("Post", {1, 0, 5}, {1, 1, 1});
-  RaycastHit hit;
+  RayHit hit;
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 10));
   ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.6f, {0, 0, 1}, hit, 10));
   // The sphere meets the post's near edge at (0.5, 0, 4.5): its centre stops short of it.
@@ -242,7 +242,7 @@ TEST_F(Queries, ASphereCastTouchesWhatTheRayWouldPass) {
 
 TEST_F(Queries, LinecastStopsAtItsEnd) {
   Box("Box", {0, 0, 5}, {2, 2, 2});
-  RaycastHit hit;
+  RayHit hit;
   EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 3.9f}));
   ASSERT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 4.1f}, hit));
   EXPECT_NEAR(hit.distance, 4.f, 1e-4f);
@@ -269,7 +269,7 @@ TEST_F(Queries, SkipSwitchedOffCollidersAndSeeMovesAtOnce) {
   auto* a = Box("A", {0, 0, 3});
   GameObject* holder = At("Holder", {0, 0, 0});
   auto* b = Box("B", {0, 0, 6}, {1, 1, 1}, false, holder->transform());
-  RaycastHit hit;
+  RayHit hit;
   a->SetEnabled(false);
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 20));
   EXPECT_EQ(hit.collider.Get(), b);
@@ -285,7 +285,7 @@ TEST_F(Queries, SkipSwitchedOffCollidersAndSeeMovesAtOnce) {
 
 TEST_F(Queries, ChangedSettingsAreSeenByTheNextQuery) {
   auto* box = Box("Box", {0, 0, 5}, {1, 1, 1});
-  RaycastHit hit;
+  RayHit hit;
   EXPECT_FALSE(Physics::Raycast({2, 0, 0}, {0, 0, 1}, hit, 10));
   box->SetSize({6, 1, 1});
   ASSERT_TRUE(Physics::Raycast({2, 0, 0}, {0, 0, 1}, hit, 10));
@@ -301,7 +301,7 @@ TEST_F(Queries, AHitOnABodysPartNamesTheBody) {
   auto* rb = cart->AddComponent<Rigidbody>();
   rb->SetIsKinematic(true);
   auto* wheel = Ball("Wheel", {0, 0, 5}, 0.5f, false, cart->transform());
-  RaycastHit hit;
+  RayHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 10));
   EXPECT_EQ(hit.collider.Get(), wheel);
   EXPECT_EQ(hit.rigidbody.Get(), rb);

@@ -52,7 +52,7 @@ TEST_F(SceneFields, LoadByNameAndTakeEffect) {
   RunFor(2.0);
   EXPECT_NEAR(GameObject::Find("Crate")->transform()->position().y, 1.f, 0.05f);  // landed on the floor
   EXPECT_EQ(GameObject::Find("Lift")->transform()->position(), Vector3(5, 3, 0));
-  RaycastHit hit;
+  RayHit hit;
   ASSERT_TRUE(Physics::Raycast({5, 10, 0}, {0, -1, 0}, hit, 20));
   EXPECT_NEAR(hit.distance, 10.f - 4.25f, 1e-4f);
   // The pole's mesh collider is off; its capsule lies along x.

@@ -234,7 +234,7 @@ TEST_F(Triggers, AThrowingReceiverIsLoggedAndTheOthersStillHear) {
 }
 
 TEST_F(Triggers, AReceiverSwitchingAColliderOffStopsTheRestOfThatPair) {
-  struct Closer : MonoBehaviour {
+  struct Closer : Script {
     Collider* target = nullptr;
     void OnTriggerEnter(Collider*) override { target->SetEnabled(false); }
   };

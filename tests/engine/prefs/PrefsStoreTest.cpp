@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 
 namespace engine {
 namespace {
@@ -56,7 +56,7 @@ class PrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::ClearCapture();
-    PlayerPrefs::SetStore(nullptr);
+    Prefs::SetStore(nullptr);
     static int counter = 0;
     dir_ = fs::temp_directory_path() /
            ("twofold-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -64,7 +64,7 @@ class PrefsTest : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override {
-    PlayerPrefs::SetStore(nullptr);
+    Prefs::SetStore(nullptr);
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -607,48 +607,48 @@ TEST_F(PrefsTest, HandWrittenStoresInOtherValidFormsLoad) {
   }
 }
 
-// ---- PlayerPrefs ----
+// ---- Prefs ----
 
-TEST_F(PrefsTest, PlayerPrefsForwardsToTheCurrentStore) {
+TEST_F(PrefsTest, PrefsForwardsToTheCurrentStore) {
   auto s = PrefsStore::InMemory();
-  PlayerPrefs::SetStore(&s);
-  EXPECT_EQ(PlayerPrefs::Store(), &s);
+  Prefs::SetStore(&s);
+  EXPECT_EQ(Prefs::Store(), &s);
 
-  PlayerPrefs::SetString("name", "Ada");
-  PlayerPrefs::SetInt("level", 3);
-  PlayerPrefs::SetFloat("volume", 0.75f);
+  Prefs::SetString("name", "Ada");
+  Prefs::SetInt("level", 3);
+  Prefs::SetFloat("volume", 0.75f);
   EXPECT_EQ(s.GetString("name"), "Ada");
   EXPECT_EQ(s.GetInt("level"), 3);
   EXPECT_EQ(s.GetFloat("volume"), 0.75f);
-  EXPECT_EQ(PlayerPrefs::GetString("name", "d"), "Ada");
-  EXPECT_EQ(PlayerPrefs::GetInt("level", -1), 3);
-  EXPECT_EQ(PlayerPrefs::GetFloat("volume", -1.f), 0.75f);
-  EXPECT_EQ(PlayerPrefs::GetInt("name", -1), -1);
-  EXPECT_TRUE(PlayerPrefs::HasKey("level"));
+  EXPECT_EQ(Prefs::GetString("name", "d"), "Ada");
+  EXPECT_EQ(Prefs::GetInt("level", -1), 3);
+  EXPECT_EQ(Prefs::GetFloat("volume", -1.f), 0.75f);
+  EXPECT_EQ(Prefs::GetInt("name", -1), -1);
+  EXPECT_TRUE(Prefs::HasKey("level"));
 
-  PlayerPrefs::DeleteKey("level");
+  Prefs::DeleteKey("level");
   EXPECT_FALSE(s.HasKey("level"));
   EXPECT_TRUE(s.Dirty());
-  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_TRUE(Prefs::Save());
   EXPECT_FALSE(s.Dirty());
   s.SimulateKill();
-  EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");
+  EXPECT_EQ(Prefs::GetString("name"), "Ada");
 
-  PlayerPrefs::DeleteAll();
+  Prefs::DeleteAll();
   EXPECT_TRUE(s.Keys().empty());
   EXPECT_EQ(Log::CountLevel(LogLevel::Warning), 0);
 }
 
 TEST_F(PrefsTest, WithoutAStoreReadsGiveDefaultsAndEachWriteWarns) {
   const std::vector<std::pair<const char*, std::function<void()>>> writes = {
-      {"SetString", [] { PlayerPrefs::SetString("k", "v"); }},
-      {"SetInt", [] { PlayerPrefs::SetInt("k", 1); }},
-      {"SetFloat", [] { PlayerPrefs::SetFloat("k", 1.f); }},
-      {"DeleteKey", [] { PlayerPrefs::DeleteKey("k"); }},
-      {"DeleteAll", [] { PlayerPrefs::DeleteAll(); }},
-      {"Save", [] { EXPECT_FALSE(PlayerPrefs::Save()); }},
+      {"SetString", [] { Prefs::SetString("k", "v"); }},
+      {"SetInt", [] { Prefs::SetInt("k", 1); }},
+      {"SetFloat", [] { Prefs::SetFloat("k", 1.f); }},
+      {"DeleteKey", [] { Prefs::DeleteKey("k"); }},
+      {"DeleteAll", [] { Prefs::DeleteAll(); }},
+      {"Save", [] { EXPECT_FALSE(Prefs::Save()); }},
   };
-  ASSERT_EQ(PlayerPrefs::Store(), nullptr);
+  ASSERT_EQ(Prefs::Store(), nullptr);
   for (const auto& [name, write] : writes) {
     SCOPED_TRACE(name);
     int before = Log::Count("[Prefs] no store");
@@ -657,10 +657,10 @@ TEST_F(PrefsTest, WithoutAStoreReadsGiveDefaultsAndEachWriteWarns) {
     EXPECT_EQ(Log::Count("[Prefs] no store"), before + 2);
   }
   int before = Log::CountLevel(LogLevel::Warning);
-  EXPECT_EQ(PlayerPrefs::GetString("k", "d"), "d");
-  EXPECT_EQ(PlayerPrefs::GetInt("k", -4), -4);
-  EXPECT_EQ(PlayerPrefs::GetFloat("k", 2.5f), 2.5f);
-  EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+  EXPECT_EQ(Prefs::GetString("k", "d"), "d");
+  EXPECT_EQ(Prefs::GetInt("k", -4), -4);
+  EXPECT_EQ(Prefs::GetFloat("k", 2.5f), 2.5f);
+  EXPECT_FALSE(Prefs::HasKey("k"));
   EXPECT_EQ(Log::CountLevel(LogLevel::Warning), before);
 }
 
@@ -668,16 +668,16 @@ TEST_F(PrefsTest, ADestroyedStoreDetachesOnlyItself) {
   auto kept = PrefsStore::InMemory();
   {
     auto gone = PrefsStore::InMemory();
-    PlayerPrefs::SetStore(&gone);
+    Prefs::SetStore(&gone);
   }
-  EXPECT_EQ(PlayerPrefs::Store(), nullptr);
-  EXPECT_EQ(PlayerPrefs::GetInt("a", 5), 5);
+  EXPECT_EQ(Prefs::Store(), nullptr);
+  EXPECT_EQ(Prefs::GetInt("a", 5), 5);
 
-  PlayerPrefs::SetStore(&kept);
+  Prefs::SetStore(&kept);
   {
     auto other = PrefsStore::InMemory();
   }
-  EXPECT_EQ(PlayerPrefs::Store(), &kept);
+  EXPECT_EQ(Prefs::Store(), &kept);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PostProcessVolume.h"
+#include "engine/render/PostEffectVolume.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/render/ShaderVariantCollection.h"
+#include "engine/render/ShaderVariantSet.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/render/ContentFolder.h"
@@ -45,12 +45,12 @@ TEST_F(RenderSettings, EachRunStartsFromTheDefaults) {
   EXPECT_EQ(DisplaySettings::targetFrameRate(), -1);
   EXPECT_EQ(QualitySettings::shadows(), ShadowQuality::All);
   EXPECT_TRUE(LightmapSettings::lightmaps().empty());
-  EXPECT_EQ(ShaderVariantCollection::warmedVariantCount(), 0);
+  EXPECT_EQ(ShaderVariantSet::warmedVariantCount(), 0);
   DisplaySettings::SetTargetFrameRate(30);
   QualitySettings::SetShadows(ShadowQuality::Disable);
   EXPECT_EQ(DisplaySettings::targetFrameRate(), 30);
   EXPECT_EQ(QualitySettings::shadows(), ShadowQuality::Disable);
-  ShaderVariantCollection c;
+  ShaderVariantSet c;
   c.Add({"Lit", {}});
   c.WarmUp();
 }
@@ -58,11 +58,11 @@ TEST_F(RenderSettings, EachRunStartsFromTheDefaults) {
 TEST_F(RenderSettings, EachRunStartsFromTheDefaultsAgain) {
   EXPECT_EQ(DisplaySettings::targetFrameRate(), -1);
   EXPECT_EQ(QualitySettings::shadows(), ShadowQuality::All);
-  EXPECT_EQ(ShaderVariantCollection::warmedVariantCount(), 0);
+  EXPECT_EQ(ShaderVariantSet::warmedVariantCount(), 0);
 }
 
 TEST_F(RenderSettings, ShaderWarmUpCountsEachVariantOnce) {
-  ShaderVariantCollection first;
+  ShaderVariantSet first;
   first.Add({"Universal/Lit", {"_EMISSION", "_NORMALMAP"}});
   first.Add({"Universal/Lit", {}});
   first.Add({"Sprites/Default", {}});
@@ -73,37 +73,37 @@ TEST_F(RenderSettings, ShaderWarmUpCountsEachVariantOnce) {
   EXPECT_TRUE(first.isWarmedUp());
   EXPECT_EQ(first.WarmUp(), 0);
 
-  ShaderVariantCollection second;
+  ShaderVariantSet second;
   second.Add({"Universal/Lit", {"_NORMALMAP", "_EMISSION"}});  // same variant, other order
   second.Add({"Universal/Lit", {"_EMISSION"}});
   EXPECT_EQ(second.WarmUp(), 1);
-  EXPECT_EQ(ShaderVariantCollection::warmedVariantCount(), 4);
+  EXPECT_EQ(ShaderVariantSet::warmedVariantCount(), 4);
 }
 
 TEST_F(RenderSettings, CollectionsAndProfilesLoadAsAssets) {
   render_test::ContentFolder content;
-  content.Write("assets/shaders/Warmup.json", R"({"type": "ShaderVariantCollection", "fields": {"variants": [
+  content.Write("assets/shaders/Warmup.json", R"({"type": "ShaderVariantSet", "fields": {"variants": [
     {"shader": "Universal/Lit", "keywords": ["_EMISSION"]}, {"shader": "Universal/Unlit"}]}})");
-  content.Write("assets/post/High.json", R"({"type": "PostProcessProfile", "fields": {"colorAdjustments": {"saturation": 10}}})");
-  content.Write("assets/post/Low.json", R"({"type": "PostProcessProfile", "fields": {}})");
-  auto* warm = Assets::Load<ShaderVariantCollection>("shaders/Warmup");
+  content.Write("assets/post/High.json", R"({"type": "PostEffectProfile", "fields": {"colorAdjustments": {"saturation": 10}}})");
+  content.Write("assets/post/Low.json", R"({"type": "PostEffectProfile", "fields": {}})");
+  auto* warm = Assets::Load<ShaderVariantSet>("shaders/Warmup");
   ASSERT_NE(warm, nullptr);
   EXPECT_EQ(warm->WarmUp(), 2);
 
   SceneManager::LoadSceneFromText("Gameplay", R"({"objects": [{"name": "Global Volume", "components": [
-    {"type": "PostProcessVolume", "fields": {"profile": "asset:post/High", "weight": 0.5}}]}]})");
+    {"type": "PostEffectVolume", "fields": {"profile": "asset:post/High", "weight": 0.5}}]}]})");
   ASSERT_EQ(Errors(), 0);
-  auto* volume = GameObject::Find("Global Volume")->GetComponent<PostProcessVolume>();
+  auto* volume = GameObject::Find("Global Volume")->GetComponent<PostEffectVolume>();
   ASSERT_NE(volume->profile(), nullptr);
   EXPECT_FLOAT_EQ(volume->weight(), 0.5f);
-  ColorAdjustments* grade = volume->profile()->TryGetColorAdjustments();
+  ColourGrading* grade = volume->profile()->TryGetColourGrading();
   ASSERT_NE(grade, nullptr);
   EXPECT_FLOAT_EQ(grade->saturation, 10.f);
   grade->saturation = -100.f;
-  EXPECT_FLOAT_EQ(Assets::Load<PostProcessProfile>("post/High")->TryGetColorAdjustments()->saturation, -100.f);
+  EXPECT_FLOAT_EQ(Assets::Load<PostEffectProfile>("post/High")->TryGetColourGrading()->saturation, -100.f);
 
-  volume->SetProfile(Assets::Load<PostProcessProfile>("post/Low"));
-  EXPECT_EQ(volume->profile()->TryGetColorAdjustments(), nullptr);
+  volume->SetProfile(Assets::Load<PostEffectProfile>("post/Low"));
+  EXPECT_EQ(volume->profile()->TryGetColourGrading(), nullptr);
   volume->SetWeight(3.f);
   EXPECT_FLOAT_EQ(volume->weight(), 1.f);
 }

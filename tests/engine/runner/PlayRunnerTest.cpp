@@ -6,7 +6,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/device/PlayRunner.h"
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/SimWorld.h"
 
@@ -125,9 +125,9 @@ TEST_F(Runner, HoldKeyTiltAndPinchDriveTheInputOverTime) {
 TEST_F(Runner, ExpectationsReadAnalyticsPrefsAndScenes) {
   engine::Analytics::LogEvent("level_start", {{"level_num", 1}, {"ab_test_variant", 1}});
   engine::Analytics::LogEvent("level_start", {{"level_num", 2}, {"ab_test_variant", 1}});
-  engine::PlayerPrefs::SetString("data", R"({"totalUnlockLevel": 4, "settings": {"fps": 1}})");
-  engine::PlayerPrefs::SetFloat("volume", 0.5f);
-  engine::PlayerPrefs::SetInt("runs", 2);
+  engine::Prefs::SetString("data", R"({"totalUnlockLevel": 4, "settings": {"fps": 1}})");
+  engine::Prefs::SetFloat("volume", 0.5f);
+  engine::Prefs::SetInt("runs", 2);
   engine::SceneManager::LoadSceneFromText("Menu", R"({"objects": []})");
   auto& ok = Play(R"([{"expectEvent": "level_start", "count": 2}, {"expectEvent": "level_start", "params": {"level_num": 2}},
                       {"expectEvent": "level_start", "count": 0, "params": {"level_num": 3}},

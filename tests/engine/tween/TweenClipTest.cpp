@@ -94,7 +94,7 @@ TEST_F(TweenClipTest, RewindRestartAndBackwards) {
 }
 
 // Steers a clip from FixedUpdate, as a push handle does: every physics step.
-struct Steerer : engine::MonoBehaviour {
+struct Steerer : engine::Script {
   TweenClip* clip = nullptr;
   int mode = 0;  // 1 forwards, -1 backwards, 0 pause
   int calls = 0;

@@ -299,7 +299,7 @@ TEST_F(TweenTest, ToAlphaFadesOnlyTheAlpha) {
 
 class TweenWaitTest : public TweenTest {
  protected:
-  struct Waiter : engine::MonoBehaviour {
+  struct Waiter : engine::Script {
     Tween tween;
     std::vector<long long> resumedAt;
     engine::Routine Run() {

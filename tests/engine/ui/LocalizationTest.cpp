@@ -4,7 +4,7 @@
 #include <fstream>
 #include <set>
 
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 #include "engine/reflect/JsonCodec.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
@@ -51,7 +51,7 @@ TEST_F(Localized, StartsInTheDefaultLanguageAndStoresEveryChoice) {
   Localization::languageChanged().Subscribe([&](const std::string& l) { changes.push_back(l); });
   EXPECT_TRUE(Localization::SetLanguageByIndex(0));
   EXPECT_EQ(Localization::GetText(1), "Jouer");
-  EXPECT_EQ(engine::PlayerPrefs::GetString(Localization::kPrefsKey), "French");
+  EXPECT_EQ(engine::Prefs::GetString(Localization::kPrefsKey), "French");
 
   EXPECT_TRUE(Localization::SetLanguage("French"));  // stored again, no change event
   EXPECT_FALSE(Localization::SetLanguage("Klingon"));
@@ -62,10 +62,10 @@ TEST_F(Localized, StartsInTheDefaultLanguageAndStoresEveryChoice) {
 }
 
 TEST_F(Localized, TheStoredLanguageIsReadAtFirstUseAndAnUnknownOneFallsBack) {
-  engine::PlayerPrefs::SetString(Localization::kPrefsKey, "French");
+  engine::Prefs::SetString(Localization::kPrefsKey, "French");
   EXPECT_EQ(Localization::currentLanguage(), "French");
 
-  engine::PlayerPrefs::SetString(Localization::kPrefsKey, "Elvish");
+  engine::Prefs::SetString(Localization::kPrefsKey, "Elvish");
   Localization::Reload();
   EXPECT_EQ(Localization::currentLanguage(), "English");
   EXPECT_TRUE(LoggedPart("Elvish"));

@@ -18,7 +18,7 @@ using engine::Vector2;
 
 namespace {
 
-struct Pad : engine::MonoBehaviour {
+struct Pad : engine::Script {
   int downs = 0;
   void OnDown() { ++downs; }
   static void Bind(engine::ClassBinder<Pad>& b) { b.Method("OnDown", &Pad::OnDown); }

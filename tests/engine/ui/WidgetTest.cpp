@@ -18,7 +18,7 @@ using Status = engine::PointerDriver::Status;
 
 namespace {
 
-struct ClickCounter : engine::MonoBehaviour {
+struct ClickCounter : engine::Script {
   int count = 0;
   int added = 0;
   void Count() { ++count; }

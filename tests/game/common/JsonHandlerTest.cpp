@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/device/Application.h"
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 #include "engine/reflect/JsonRecord.h"
 #include "engine/render/DisplaySettings.h"
 #include "engine/render/QualitySettings.h"
@@ -42,7 +42,7 @@ class JsonHandlerTest : public testing_support::SimWorld {
     prefs().SetString("data", text);
     prefs().Flush();
   }
-  std::string Stored() const { return engine::PlayerPrefs::GetString("data"); }
+  std::string Stored() const { return engine::Prefs::GetString("data"); }
   GameData StoredRecord() const { return engine::FromJson<GameData>(Stored()).value(); }
 
   JsonHandler* handler = nullptr;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/Light.h"
-#include "engine/render/PostProcessVolume.h"
+#include "engine/render/PostEffectVolume.h"
 #include "game/Gameplay/AppEventManager.h"
 #include "game/MainMenu/SeasonSelectionPanel.h"
 #include "tests/game/gameplay/GameplayWorld.h"
@@ -141,9 +141,9 @@ TEST_F(Screen, SavedSettingsReachTheMixerPostProcessingAndShadows) {
   BuildScene();
   auto* lightObject = Create("Sun");
   hub->directionLight = lightObject->AddComponent<engine::Light>();
-  hub->globalVolume = lightObject->AddComponent<engine::PostProcessVolume>();
+  hub->globalVolume = lightObject->AddComponent<engine::PostEffectVolume>();
   for (const char* p : {"Post/Off", "Post/Soft", "Post/Full"})
-    hub->postProcessingProfile.emplace_back(engine::Assets::Load<engine::PostProcessProfile>(p));
+    hub->postProcessingProfile.emplace_back(engine::Assets::Load<engine::PostEffectProfile>(p));
   Step();
   EXPECT_EQ(hub->audioMixer.Get(), mixer);
   EXPECT_FLOAT_EQ(MixerValue("master"), -3.f);

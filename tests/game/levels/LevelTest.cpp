@@ -3,8 +3,8 @@
 // review request; and each failure source failing the level.
 #include <gtest/gtest.h>
 
-#include "engine/anim/PlayableDirector.h"
-#include "engine/anim/SignalReceiver.h"
+#include "engine/anim/TimelineDirector.h"
+#include "engine/anim/SignalListener.h"
 #include "engine/character/Character.h"
 #include "engine/core/Time.h"
 #include "engine/device/Analytics.h"
@@ -55,11 +55,11 @@ class LevelWorld : public gameplay_test::GameplayWorld {
     level->levelproperties.player_2.playerSpawnpoint = Spot("Spawn2", {12.f, 0.f, 5.f});
     level->BirdProperties.BirdSpawnPoint = Spot("BirdSpawn", {11.f, 2.f, 4.f});
     auto* intro = Create("Intro", go->transform());
-    level->levelStartTimeline = intro->AddComponent<engine::PlayableDirector>();
+    level->levelStartTimeline = intro->AddComponent<engine::TimelineDirector>();
     level->levelStartTimeline->SetDuration(introSeconds);
     introProp = Create("IntroProp", go->transform());
     level->TimelineData.emplace_back(introProp);
-    door = go->AddComponent<engine::SignalReceiver>();
+    door = go->AddComponent<engine::SignalListener>();
     door->AddReaction("OpenDoor").AddListener([this] { ++doorSignals; });
     level->_cutsceneDoor = door;
     level->_reciverName = "OpenDoor";
@@ -110,7 +110,7 @@ class LevelWorld : public gameplay_test::GameplayWorld {
   game::GameplayLevelsHandler* loader = nullptr;
   LevelHandler* level = nullptr;
   engine::GameObject* introProp = nullptr;
-  engine::SignalReceiver* door = nullptr;
+  engine::SignalListener* door = nullptr;
   game::GameCompletionTrigger* exitTrigger = nullptr;
   int doorSignals = 0;
 };
@@ -303,7 +303,7 @@ TEST_F(LevelWorld, SeasonFinaleRaisesTheSeasonButNeverLowersIt) {
     auto* finale = Create("Finale")->AddComponent<game::SeasonCompletionHandler>();
     auto* tl = Create("FinaleTimeline");
     tl->SetActive(false);
-    finale->timeline = tl->AddComponent<engine::PlayableDirector>();
+    finale->timeline = tl->AddComponent<engine::TimelineDirector>();
     finale->timeline->SetDuration(3.0);
     finale->PerformAction(p1->gameObject());
     EXPECT_TRUE(tl->activeSelf());

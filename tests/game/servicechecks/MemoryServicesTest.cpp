@@ -24,7 +24,7 @@ std::vector<Request> Requests() {
   return out;
 }
 
-class Host : public engine::MonoBehaviour {};
+class Host : public engine::Script {};
 
 class MemoryServices : public servicechecks_test::ChecksWorld {
  protected:

@@ -5,7 +5,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/device/Application.h"
 #include "engine/device/Attribution.h"
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 #include "engine/device/RemoteConfigService.h"
 #include "game/Services/Ads/Banner.h"
 #include "game/Services/Ads/Helper.h"
@@ -99,7 +99,7 @@ TEST_P(LevelGateTest, GateHoldsBelowTheConfiguredLevel) {
   const GateCase c = GetParam();
   Json settings = AdSettings();
   settings["monetization"]["adsEnablingControl"]["showInterstitialAdsFromLevel"] = c.fromLevel;
-  if (c.stored >= 0) engine::PlayerPrefs::SetInt("adsLevel", c.stored);
+  if (c.stored >= 0) engine::Prefs::SetInt("adsLevel", c.stored);
   StartAds(settings);
   ASSERT_TRUE(RunUntil([] { return InterstitialReady(); }, 5));
   EXPECT_EQ(manager->LevelCheck(), c.gated);

@@ -19,7 +19,7 @@
 
 namespace game {
 
-class ScriptedTriggerable : public engine::MonoBehaviour, public ITriggerable {
+class ScriptedTriggerable : public engine::Script, public ITriggerable {
  public:
   PlayerPerformTriggerAction who = PlayerPerformTriggerAction::Both;
   TriggerAction how = TriggerAction::GetButtonDown;

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "engine/core/Scene.h"
-#include "engine/render/PostProcessProfile.h"
-#include "engine/render/PostProcessVolume.h"
+#include "engine/render/PostEffectProfile.h"
+#include "engine/render/PostEffectVolume.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Gameplay/Utilities/Utilities.h"
@@ -36,14 +36,14 @@ TEST_F(UtilitiesOnHub, JoystickShowsOnlyTheChosenAxisOfTheChosenStick) {
 }
 
 TEST_F(UtilitiesOnHub, GreyScaleSetsTheGlobalVolumesSaturation) {
-  engine::PostProcessProfile asset;
+  engine::PostEffectProfile asset;
   auto* profile = &asset;
-  profile->AddColorAdjustments();
-  auto* volume = Create("Volume")->AddComponent<engine::PostProcessVolume>();
+  profile->AddColourGrading();
+  auto* volume = Create("Volume")->AddComponent<engine::PostEffectVolume>();
   volume->SetProfile(profile);
   hub->globalVolume = volume;
   Utilities::SetEnviormentGrayScale(-100.f);
-  EXPECT_EQ(profile->TryGetColorAdjustments()->saturation, -100.f);
+  EXPECT_EQ(profile->TryGetColourGrading()->saturation, -100.f);
 }
 
 TEST_F(UtilitiesOnHub, OpenedDoorShotCallsBackAfterItsWaits) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/anim/FullBodyBipedIK.h"
+#include "engine/anim/BodyIK.h"
 #include "engine/character/CharacterInput.h"
 #include "engine/character/LadderAction.h"
 #include "engine/core/Time.h"
@@ -122,7 +122,7 @@ TEST_F(UtilitiesWorld, FreezLocksAndFreesTheMovementInputs) {
 
 TEST_F(UtilitiesWorld, SetupIKTweensBothHandsUpInHalfASecond) {
   auto* player = Create("Player");
-  auto* ik = player->AddComponent<engine::FullBodyBipedIK>();
+  auto* ik = player->AddComponent<engine::BodyIK>();
   ik->SetEnabled(false);
   ik->leftHandEffector().positionWeight = 0.7f;  // starts from 0 whatever it was
   auto* l = Create("L")->transform();
@@ -150,7 +150,7 @@ TEST_F(UtilitiesWorld, SetupIKTweensBothHandsUpInHalfASecond) {
 
 TEST_F(UtilitiesWorld, ResetIKClearsGoalsAndDisablesTheSolverAtTheEnd) {
   auto* player = Create("Player");
-  auto* ik = player->AddComponent<engine::FullBodyBipedIK>();
+  auto* ik = player->AddComponent<engine::BodyIK>();
   auto* r = Create("R")->transform();
   Utilities::SetupIK(ik, r, r, r, r, 1.f, 1.f, 1.f);
   RunFor(0.6);
@@ -168,7 +168,7 @@ TEST_F(UtilitiesWorld, ResetIKClearsGoalsAndDisablesTheSolverAtTheEnd) {
 
 TEST_F(UtilitiesWorld, IKTweensOnADestroyedCharacterWriteNothing) {
   auto* player = Create("Player");
-  auto* ik = player->AddComponent<engine::FullBodyBipedIK>();
+  auto* ik = player->AddComponent<engine::BodyIK>();
   auto* r = Create("R")->transform();
   Utilities::SetupIK(ik, r, r, r, r, 1.f, 1.f, 1.f);
   engine::Object::Destroy(player);
@@ -177,7 +177,7 @@ TEST_F(UtilitiesWorld, IKTweensOnADestroyedCharacterWriteNothing) {
 }
 
 TEST_F(UtilitiesWorld, RightHandAnimationZeroesTheLeftArm) {
-  auto* ik = Create("Player")->AddComponent<engine::FullBodyBipedIK>();
+  auto* ik = Create("Player")->AddComponent<engine::BodyIK>();
   ik->leftHandEffector().positionWeight = 1.f;
   ik->leftArmBendGoal().weight = 1.f;
   auto* hand = Create("Hand")->transform();

@@ -4,13 +4,13 @@
 
 namespace engine {
 
-struct ColorAdjustments {
+struct ColourGrading {
   bool active = true;
   float saturation = 0.f;
 
-  static void Bind(ClassBinder<ColorAdjustments>& b) {
-    b.Field("active", &ColorAdjustments::active);
-    b.Field("saturation", &ColorAdjustments::saturation);
+  static void Bind(ClassBinder<ColourGrading>& b) {
+    b.Field("active", &ColourGrading::active);
+    b.Field("saturation", &ColourGrading::saturation);
   }
 };
 

@@ -2,26 +2,26 @@
 
 #include <cmath>
 
-#include "engine/character/NavMeshAgent.h"
+#include "engine/character/NavAgent.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/anim/AnimWorld.h"
 
-using engine::NavMeshAgent;
+using engine::NavAgent;
 using engine::Vector3;
 
 namespace {
 
-class NavMeshAgentTest : public anim_test::AnimWorld {
+class NavAgentTest : public anim_test::AnimWorld {
  protected:
-  NavMeshAgent* MakeAgent(const Vector3& at) {
+  NavAgent* MakeAgent(const Vector3& at) {
     engine::GameObject* go = Create("Bird");
     go->transform()->SetPosition(at);
-    return go->AddComponent<NavMeshAgent>();
+    return go->AddComponent<NavAgent>();
   }
 };
 
-TEST_F(NavMeshAgentTest, WalksStraightAtItsSpeedAndStopsWithinTheStoppingDistance) {
+TEST_F(NavAgentTest, WalksStraightAtItsSpeedAndStopsWithinTheStoppingDistance) {
   struct Case {
     const char* name;
     float speed, acceleration, stoppingDistance;
@@ -37,7 +37,7 @@ TEST_F(NavMeshAgentTest, WalksStraightAtItsSpeedAndStopsWithinTheStoppingDistanc
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    NavMeshAgent* a = MakeAgent(Vector3(0.0f));
+    NavAgent* a = MakeAgent(Vector3(0.0f));
     a->SetSpeed(c.speed);
     a->SetAcceleration(c.acceleration);
     a->SetStoppingDistance(c.stoppingDistance);
@@ -62,8 +62,8 @@ TEST_F(NavMeshAgentTest, WalksStraightAtItsSpeedAndStopsWithinTheStoppingDistanc
   }
 }
 
-TEST_F(NavMeshAgentTest, TurnsTowardsWhereItGoesAtItsAngularSpeed) {
-  NavMeshAgent* a = MakeAgent(Vector3(0.0f));
+TEST_F(NavAgentTest, TurnsTowardsWhereItGoesAtItsAngularSpeed) {
+  NavAgent* a = MakeAgent(Vector3(0.0f));
   a->SetSpeed(1.0f);
   a->SetAngularSpeed(90.0f);
   a->SetDestination(Vector3(100, 0, 0));
@@ -78,8 +78,8 @@ TEST_F(NavMeshAgentTest, TurnsTowardsWhereItGoesAtItsAngularSpeed) {
   EXPECT_NEAR(a->transform()->eulerAngles().y, 90.0f, 0.01f);
 }
 
-TEST_F(NavMeshAgentTest, StopWarpResetAndInactiveAgents) {
-  NavMeshAgent* a = MakeAgent(Vector3(0.0f));
+TEST_F(NavAgentTest, StopWarpResetAndInactiveAgents) {
+  NavAgent* a = MakeAgent(Vector3(0.0f));
   a->SetAcceleration(1000.0f);
   a->SetDestination(Vector3(0, 0, 10));
   Step(10);
@@ -107,7 +107,7 @@ TEST_F(NavMeshAgentTest, StopWarpResetAndInactiveAgents) {
 
   a->SetEnabled(false);
   EXPECT_FALSE(a->SetDestination(Vector3(0, 0, 0)));
-  EXPECT_TRUE(Logged("NavMeshAgent 'Bird': SetDestination can only be called on an active agent"));
+  EXPECT_TRUE(Logged("NavAgent 'Bird': SetDestination can only be called on an active agent"));
   EXPECT_FALSE(a->isOnNavMesh());
 }
 

@@ -1,42 +1,42 @@
-#include "engine/anim/SignalReceiver.h"
+#include "engine/anim/SignalListener.h"
 
 namespace engine {
 
-void SignalReceiver::Reaction::Bind(ClassBinder<Reaction>& b) {
+void SignalListener::Reaction::Bind(ClassBinder<Reaction>& b) {
   b.Field("signal", &Reaction::signal).Field("reaction", &Reaction::reaction);
 }
 
-void SignalReceiver::Bind(ClassBinder<SignalReceiver>& b) { b.Field("events", &SignalReceiver::reactions_); }
+void SignalListener::Bind(ClassBinder<SignalListener>& b) { b.Field("events", &SignalListener::reactions_); }
 
-std::vector<std::string> SignalReceiver::GetRegisteredSignals() const {
+std::vector<std::string> SignalListener::GetRegisteredSignals() const {
   std::vector<std::string> names;
   for (const auto& r : reactions_) names.push_back(r.signal);
   return names;
 }
 
-std::string SignalReceiver::GetSignalAssetAtIndex(int index) const {
+std::string SignalListener::GetSignalAssetAtIndex(int index) const {
   if (index < 0 || index >= Count()) return {};
   return reactions_[static_cast<size_t>(index)].signal;
 }
 
-SceneEvent<>* SignalReceiver::GetReaction(const std::string& signal) {
+SceneEvent<>* SignalListener::GetReaction(const std::string& signal) {
   for (auto& r : reactions_)
     if (r.signal == signal) return &r.reaction;
   return nullptr;
 }
 
-SceneEvent<>* SignalReceiver::GetReactionAtIndex(int index) {
+SceneEvent<>* SignalListener::GetReactionAtIndex(int index) {
   if (index < 0 || index >= Count()) return nullptr;
   return &reactions_[static_cast<size_t>(index)].reaction;
 }
 
-SceneEvent<>& SignalReceiver::AddReaction(const std::string& signal) {
+SceneEvent<>& SignalListener::AddReaction(const std::string& signal) {
   if (SceneEvent<>* existing = GetReaction(signal)) return *existing;
   reactions_.push_back(Reaction{signal, {}});
   return reactions_.back().reaction;
 }
 
-void SignalReceiver::OnNotify(const std::string& signal) {
+void SignalListener::OnNotify(const std::string& signal) {
   if (!isActiveAndEnabled()) return;
   if (SceneEvent<>* r = GetReaction(signal)) r->Invoke();
 }

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class ShaderVariantCollection : public DataAsset {
+class ShaderVariantSet : public DataAsset {
  public:
   const std::vector<ShaderVariant>& variants() const { return variants_; }
   void Add(ShaderVariant v) { variants_.push_back(std::move(v)); }
@@ -23,8 +23,8 @@ class ShaderVariantCollection : public DataAsset {
   // Distinct variants warmed so far in this run.
   static int warmedVariantCount();
 
-  static void Bind(ClassBinder<ShaderVariantCollection>& b) {
-    b.Field("variants", &ShaderVariantCollection::variants_);
+  static void Bind(ClassBinder<ShaderVariantSet>& b) {
+    b.Field("variants", &ShaderVariantSet::variants_);
   }
 
  private:

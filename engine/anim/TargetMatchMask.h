@@ -4,7 +4,7 @@
 namespace engine {
 
 // How much of each position axis and of the rotation target matching moves.
-struct MatchTargetWeightMask {
+struct TargetMatchMask {
   Vector3 positionXYZWeight{1.0f, 1.0f, 1.0f};
   float rotationWeight = 0.0f;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// SignalReceiver: the reactions to named timeline signals, each a scene event list. A director
+// SignalListener: the reactions to named timeline signals, each a scene event list. A director
 // notifies it when its playhead passes a signal marker; it reacts only while active and enabled.
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class SignalReceiver : public Behaviour {
+class SignalListener : public Behaviour {
  public:
   struct Reaction {
     std::string signal;
@@ -32,7 +32,7 @@ class SignalReceiver : public Behaviour {
   // Invokes the reaction to `signal`, when there is one and the receiver is active and enabled.
   void OnNotify(const std::string& signal);
 
-  static void Bind(ClassBinder<SignalReceiver>& b);
+  static void Bind(ClassBinder<SignalListener>& b);
 
  private:
   std::vector<Reaction> reactions_;

@@ -10,7 +10,7 @@ class GameObject;
 class Transform;
 
 // What a ray or a sphere cast hit. An empty record (the default) has no collider.
-struct RaycastHit {
+struct RayHit {
   Vector3 point{0.f, 0.f, 0.f};
   Vector3 normal{0.f, 0.f, 0.f};
   float distance = 0.f;

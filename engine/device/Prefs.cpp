@@ -1,4 +1,4 @@
-#include "engine/device/PlayerPrefs.h"
+#include "engine/device/Prefs.h"
 
 #include "engine/core/Log.h"
 #include "engine/device/PrefsStore.h"
@@ -20,43 +20,43 @@ PrefsStore* ForWrite() {
 
 }  // namespace
 
-void PlayerPrefs::SetStore(PrefsStore* store) { Current() = store; }
-PrefsStore* PlayerPrefs::Store() { return Current(); }
+void Prefs::SetStore(PrefsStore* store) { Current() = store; }
+PrefsStore* Prefs::Store() { return Current(); }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+void Prefs::SetString(std::string_view key, std::string_view value) {
   if (auto* s = ForWrite()) s->SetString(key, value);
 }
-void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
+void Prefs::SetInt(std::string_view key, std::int32_t value) {
   if (auto* s = ForWrite()) s->SetInt(key, value);
 }
-void PlayerPrefs::SetFloat(std::string_view key, float value) {
+void Prefs::SetFloat(std::string_view key, float value) {
   if (auto* s = ForWrite()) s->SetFloat(key, value);
 }
 
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
+std::string Prefs::GetString(std::string_view key, std::string_view def) {
   auto* s = Current();
   return s ? s->GetString(key, def) : std::string(def);
 }
-std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t def) {
+std::int32_t Prefs::GetInt(std::string_view key, std::int32_t def) {
   auto* s = Current();
   return s ? s->GetInt(key, def) : def;
 }
-float PlayerPrefs::GetFloat(std::string_view key, float def) {
+float Prefs::GetFloat(std::string_view key, float def) {
   auto* s = Current();
   return s ? s->GetFloat(key, def) : def;
 }
-bool PlayerPrefs::HasKey(std::string_view key) {
+bool Prefs::HasKey(std::string_view key) {
   auto* s = Current();
   return s && s->HasKey(key);
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
+void Prefs::DeleteKey(std::string_view key) {
   if (auto* s = ForWrite()) s->DeleteKey(key);
 }
-void PlayerPrefs::DeleteAll() {
+void Prefs::DeleteAll() {
   if (auto* s = ForWrite()) s->DeleteAll();
 }
-bool PlayerPrefs::Save() {
+bool Prefs::Save() {
   auto* s = ForWrite();
   return s && s->Save();
 }

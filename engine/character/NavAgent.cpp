@@ -1,4 +1,4 @@
-#include "engine/character/NavMeshAgent.h"
+#include "engine/character/NavAgent.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,46 +21,46 @@ class NavAgentSystem : public EngineSystem {
     auto agents = agents_;
     float dt = static_cast<float>(Engine::Current().time().deltaTime);
     for (auto& r : agents)
-      if (NavMeshAgent* a = r.Get(); a && a->isActiveAndEnabled()) Guarded("nav agent", [&] { a->Tick(dt); });
+      if (NavAgent* a = r.Get(); a && a->isActiveAndEnabled()) Guarded("nav agent", [&] { a->Tick(dt); });
   }
-  void Add(NavMeshAgent* a) {
+  void Add(NavAgent* a) {
     for (auto& r : agents_)
       if (r.Get() == a) return;
     agents_.emplace_back(a);
   }
-  void Remove(NavMeshAgent* a) {
+  void Remove(NavAgent* a) {
     agents_.erase(std::remove_if(agents_.begin(), agents_.end(),
-                                 [&](const Ref<NavMeshAgent>& r) { return !r || r.Get() == a; }),
+                                 [&](const Ref<NavAgent>& r) { return !r || r.Get() == a; }),
                   agents_.end());
   }
 
  private:
-  std::vector<Ref<NavMeshAgent>> agents_;
+  std::vector<Ref<NavAgent>> agents_;
 };
 }  // namespace
 
-void NavMeshAgent::Bind(ClassBinder<NavMeshAgent>& b) {
-  b.Field("speed", &NavMeshAgent::speed_)
-      .Field("angularSpeed", &NavMeshAgent::angularSpeed_)
-      .Field("acceleration", &NavMeshAgent::acceleration_)
-      .Field("stoppingDistance", &NavMeshAgent::stoppingDistance_)
-      .Field("height", &NavMeshAgent::height_)
-      .Field("radius", &NavMeshAgent::radius_)
-      .Field("updateRotation", &NavMeshAgent::updateRotation_)
-      .Method("ResetPath", &NavMeshAgent::ResetPath);
+void NavAgent::Bind(ClassBinder<NavAgent>& b) {
+  b.Field("speed", &NavAgent::speed_)
+      .Field("angularSpeed", &NavAgent::angularSpeed_)
+      .Field("acceleration", &NavAgent::acceleration_)
+      .Field("stoppingDistance", &NavAgent::stoppingDistance_)
+      .Field("height", &NavAgent::height_)
+      .Field("radius", &NavAgent::radius_)
+      .Field("updateRotation", &NavAgent::updateRotation_)
+      .Method("ResetPath", &NavAgent::ResetPath);
 }
 
-void NavMeshAgent::EngineEnabled() { Engine::Current().System<NavAgentSystem>().Add(this); }
+void NavAgent::EngineEnabled() { Engine::Current().System<NavAgentSystem>().Add(this); }
 
-void NavMeshAgent::EngineDisabled() {
+void NavAgent::EngineDisabled() {
   if (Engine* e = Engine::TryCurrent())
     if (auto* sys = e->FindSystem<NavAgentSystem>()) sys->Remove(this);
   ResetPath();
 }
 
-bool NavMeshAgent::SetDestination(const Vector3& target) {
+bool NavAgent::SetDestination(const Vector3& target) {
   if (!isActiveAndEnabled()) {
-    Log::Error("NavMeshAgent '{}': SetDestination can only be called on an active agent", gameObject()->name());
+    Log::Error("NavAgent '{}': SetDestination can only be called on an active agent", gameObject()->name());
     return false;
   }
   // The same destination again keeps the path it has.
@@ -70,13 +70,13 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
   return true;
 }
 
-float NavMeshAgent::remainingDistance() const {
+float NavAgent::remainingDistance() const {
   if (pathPending_) return Mathf::Infinity;
   if (!hasPath_) return 0.0f;
   return Vec3::Distance(transform()->position(), destination_);
 }
 
-void NavMeshAgent::SetIsStopped(bool stopped) {
+void NavAgent::SetIsStopped(bool stopped) {
   isStopped_ = stopped;
   if (stopped) {
     currentSpeed_ = 0.0f;
@@ -84,20 +84,20 @@ void NavMeshAgent::SetIsStopped(bool stopped) {
   }
 }
 
-bool NavMeshAgent::Warp(const Vector3& position) {
+bool NavAgent::Warp(const Vector3& position) {
   transform()->SetPosition(position);
   ResetPath();
   return true;
 }
 
-void NavMeshAgent::ResetPath() {
+void NavAgent::ResetPath() {
   hasPath_ = false;
   pathPending_ = false;
   currentSpeed_ = 0.0f;
   velocity_ = Vector3(0.0f);
 }
 
-void NavMeshAgent::Tick(float dt) {
+void NavAgent::Tick(float dt) {
   if (pathPending_) {
     pathPending_ = false;
     hasPath_ = true;

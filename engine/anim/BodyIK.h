@@ -1,5 +1,5 @@
 #pragma once
-// FullBodyBipedIK: the state of a full-body IK solver on a character: hand and foot effectors
+// BodyIK: the state of a full-body IK solver on a character: hand and foot effectors
 // (a target, position and rotation weights, and a goal pose used when there is no target) and
 // the arms' bend goals (elbow targets with a weight). It holds and exposes that state for game
 // code and tweens to drive; it does not pose the rig.
@@ -12,7 +12,7 @@
 namespace engine {
 
 
-class FullBodyBipedIK : public Behaviour {
+class BodyIK : public Behaviour {
  public:
   struct Effector {
     Ref<Transform> target;
@@ -38,7 +38,7 @@ class FullBodyBipedIK : public Behaviour {
   BendGoal& leftArmBendGoal() { return leftArm_; }
   BendGoal& rightArmBendGoal() { return rightArm_; }
 
-  static void Bind(ClassBinder<FullBodyBipedIK>& b);
+  static void Bind(ClassBinder<BodyIK>& b);
 
  private:
   Effector leftHand_, rightHand_, leftFoot_, rightFoot_;

@@ -9,9 +9,9 @@ namespace engine {
 
 class PrefsStore;
 
-class PlayerPrefs {
+class Prefs {
  public:
-  PlayerPrefs() = delete;
+  Prefs() = delete;
 
   // Not owning; a store that is destroyed detaches itself.
   static void SetStore(PrefsStore* store);

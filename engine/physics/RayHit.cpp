@@ -1,15 +1,15 @@
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
-Transform* RaycastHit::transform() const {
+Transform* RayHit::transform() const {
   GameObject* g = gameObject();
   return g ? g->transform() : nullptr;
 }
 
-GameObject* RaycastHit::gameObject() const {
+GameObject* RayHit::gameObject() const {
   if (Rigidbody* rb = rigidbody.Get()) return rb->gameObject();
   Collider* c = collider.Get();
   return c ? c->gameObject() : nullptr;

@@ -7,7 +7,7 @@ namespace engine {
 // A snapshot of one layer's current or next state. An empty snapshot (no state) has hashes 0 and
 // an empty name. normalizedTime counts whole loops in its integer part and keeps growing past 1
 // on a state that does not loop.
-struct AnimatorStateInfo {
+struct AnimatorStateSnapshot {
   std::string name;
   std::string fullPath;  // "Layer.State"
   std::string tag;

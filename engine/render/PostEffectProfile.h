@@ -4,26 +4,26 @@
 #include <optional>
 
 #include "engine/reflect/ClassBinder.h"
-#include "engine/render/ColorAdjustments.h"
+#include "engine/render/ColourGrading.h"
 #include "engine/scene/DataAsset.h"
 
 namespace engine {
 
-class PostProcessProfile : public DataAsset {
+class PostEffectProfile : public DataAsset {
  public:
   // The profile's colour adjustments, or none when it has no such effect.
-  ColorAdjustments* TryGetColorAdjustments() { return colorAdjustments_ ? &*colorAdjustments_ : nullptr; }
-  ColorAdjustments& AddColorAdjustments() {
+  ColourGrading* TryGetColourGrading() { return colorAdjustments_ ? &*colorAdjustments_ : nullptr; }
+  ColourGrading& AddColourGrading() {
     if (!colorAdjustments_) colorAdjustments_.emplace();
     return *colorAdjustments_;
   }
 
-  static void Bind(ClassBinder<PostProcessProfile>& b) {
-    b.Field("colorAdjustments", &PostProcessProfile::colorAdjustments_);
+  static void Bind(ClassBinder<PostEffectProfile>& b) {
+    b.Field("colorAdjustments", &PostEffectProfile::colorAdjustments_);
   }
 
  private:
-  std::optional<ColorAdjustments> colorAdjustments_;
+  std::optional<ColourGrading> colorAdjustments_;
 };
 
 }  // namespace engine

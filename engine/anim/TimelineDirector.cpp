@@ -1,10 +1,10 @@
-#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/TimelineDirector.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/anim/SignalReceiver.h"
+#include "engine/anim/SignalListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,45 +15,45 @@ namespace {
 constexpr double kEps = 1e-9;
 }
 
-void PlayableDirector::Marker::Bind(ClassBinder<Marker>& b) {
+void TimelineDirector::Marker::Bind(ClassBinder<Marker>& b) {
   b.Field("time", &Marker::time).Field("signal", &Marker::signal).Field("receiver", &Marker::receiver);
 }
 
-void PlayableDirector::Bind(ClassBinder<PlayableDirector>& b) {
-  b.Field("duration", &PlayableDirector::duration_)
-      .Field("playOnAwake", &PlayableDirector::playOnAwake_)
-      .Field("wrapMode", &PlayableDirector::wrapMode_, FieldOptions{EnumAs::Name})
-      .Field("timeUpdateMode", &PlayableDirector::updateMode_, FieldOptions{EnumAs::Name})
-      .Field("initialTime", &PlayableDirector::initialTime_)
-      .Field("markers", &PlayableDirector::markers_)
-      .Method("Play", &PlayableDirector::Play)
-      .Method("Pause", &PlayableDirector::Pause)
-      .Method("Resume", &PlayableDirector::Resume)
-      .Method("Stop", &PlayableDirector::Stop)
-      .Method("Evaluate", &PlayableDirector::Evaluate);
+void TimelineDirector::Bind(ClassBinder<TimelineDirector>& b) {
+  b.Field("duration", &TimelineDirector::duration_)
+      .Field("playOnAwake", &TimelineDirector::playOnAwake_)
+      .Field("wrapMode", &TimelineDirector::wrapMode_, FieldOptions{EnumAs::Name})
+      .Field("timeUpdateMode", &TimelineDirector::updateMode_, FieldOptions{EnumAs::Name})
+      .Field("initialTime", &TimelineDirector::initialTime_)
+      .Field("markers", &TimelineDirector::markers_)
+      .Method("Play", &TimelineDirector::Play)
+      .Method("Pause", &TimelineDirector::Pause)
+      .Method("Resume", &TimelineDirector::Resume)
+      .Method("Stop", &TimelineDirector::Stop)
+      .Method("Evaluate", &TimelineDirector::Evaluate);
 }
 
-void PlayableDirector::AddMarker(double time, const std::string& signal, SignalReceiver* receiver) {
-  markers_.push_back(Marker{time, signal, Ref<SignalReceiver>(receiver)});
+void TimelineDirector::AddMarker(double time, const std::string& signal, SignalListener* receiver) {
+  markers_.push_back(Marker{time, signal, Ref<SignalListener>(receiver)});
 }
 
-void PlayableDirector::EngineEnabled() {
+void TimelineDirector::EngineEnabled() {
   Engine::Current().System<AnimationSystem>().Add(this);
   if (playOnAwake_) Play();
 }
 
-void PlayableDirector::EngineDisabled() {
+void TimelineDirector::EngineDisabled() {
   if (Engine* e = Engine::TryCurrent())
     if (auto* sys = e->FindSystem<AnimationSystem>()) sys->Remove(this);
   Stop();
 }
 
-void PlayableDirector::RebuildGraph() {
+void TimelineDirector::RebuildGraph() {
   graphBuilt_ = true;
   speed_ = 1.0;
 }
 
-void PlayableDirector::Play() {
+void TimelineDirector::Play() {
   if (state_ == PlayState::Playing) return;
   if (state_ == PlayState::Stopped) {
     if (!graphBuilt_) RebuildGraph();
@@ -66,20 +66,20 @@ void PlayableDirector::Play() {
   played.Raise(this);
 }
 
-void PlayableDirector::Pause() {
+void TimelineDirector::Pause() {
   if (state_ != PlayState::Playing) return;
   state_ = PlayState::Paused;
   paused.Raise(this);
 }
 
-void PlayableDirector::Resume() {
+void TimelineDirector::Resume() {
   if (state_ != PlayState::Paused) return;
   state_ = PlayState::Playing;
   playFrame_ = Time::frameCount();
   played.Raise(this);
 }
 
-void PlayableDirector::Stop() {
+void TimelineDirector::Stop() {
   if (state_ == PlayState::Stopped) return;
   state_ = PlayState::Stopped;
   graphBuilt_ = false;
@@ -89,7 +89,7 @@ void PlayableDirector::Stop() {
   stopped.Raise(this);
 }
 
-void PlayableDirector::SetTime(double t) {
+void TimelineDirector::SetTime(double t) {
   time_ = t;
   if (t < evaluated_) {  // going back: markers ahead may fire again
     evaluated_ = t;
@@ -97,11 +97,11 @@ void PlayableDirector::SetTime(double t) {
   }
 }
 
-void PlayableDirector::Evaluate() {
+void TimelineDirector::Evaluate() {
   if (state_ != PlayState::Stopped) EvaluateSpan();
 }
 
-void PlayableDirector::Tick(double scaledDelta, double unscaledDelta) {
+void TimelineDirector::Tick(double scaledDelta, double unscaledDelta) {
   if (state_ != PlayState::Playing) return;
   // The frame of Play evaluates at the start time; time runs from the next frame on.
   if (Time::frameCount() != playFrame_) {
@@ -111,8 +111,8 @@ void PlayableDirector::Tick(double scaledDelta, double unscaledDelta) {
   EvaluateSpan();
 }
 
-bool PlayableDirector::EvaluateSpan() {
-  Ref<PlayableDirector> self(this);
+bool TimelineDirector::EvaluateSpan() {
+  Ref<TimelineDirector> self(this);
   if (time_ + kEps >= duration_) {
     if (!Emit(evaluated_, duration_, fresh_) || !self) return false;
     if (wrapMode_ == DirectorWrapMode::Hold || (wrapMode_ == DirectorWrapMode::Loop && duration_ <= 0.0)) {
@@ -143,26 +143,26 @@ bool PlayableDirector::EvaluateSpan() {
   return ok;
 }
 
-bool PlayableDirector::Emit(double from, double to, bool inclusive) {
+bool TimelineDirector::Emit(double from, double to, bool inclusive) {
   if (markers_.empty()) return true;
   std::vector<const Marker*> due;
   for (const auto& m : markers_)
     if ((inclusive ? m.time + kEps >= from : m.time > from + kEps) && m.time <= to + kEps) due.push_back(&m);
   std::stable_sort(due.begin(), due.end(), [](const Marker* a, const Marker* b) { return a->time < b->time; });
   // Copies: a reaction may edit the markers or switch the director off.
-  std::vector<std::pair<std::string, Ref<SignalReceiver>>> calls;
+  std::vector<std::pair<std::string, Ref<SignalListener>>> calls;
   for (const Marker* m : due) {
-    SignalReceiver* r = m->receiver.Get();
-    if (!r) r = gameObject()->GetComponent<SignalReceiver>();
+    SignalListener* r = m->receiver.Get();
+    if (!r) r = gameObject()->GetComponent<SignalListener>();
     if (!r) {
       Log::Warning("Timeline '{}': no signal receiver for '{}'", gameObject()->name(), m->signal);
       continue;
     }
-    calls.emplace_back(m->signal, Ref<SignalReceiver>(r));
+    calls.emplace_back(m->signal, Ref<SignalListener>(r));
   }
-  Ref<PlayableDirector> self(this);
+  Ref<TimelineDirector> self(this);
   for (auto& [signal, receiver] : calls) {
-    if (SignalReceiver* r = receiver.Get()) r->OnNotify(signal);
+    if (SignalListener* r = receiver.Get()) r->OnNotify(signal);
     if (!self) return false;
   }
   return true;

@@ -1,4 +1,4 @@
-#include "engine/render/ShaderVariantCollection.h"
+#include "engine/render/ShaderVariantSet.h"
 
 #include <set>
 
@@ -6,20 +6,20 @@
 
 namespace engine {
 
-int ShaderVariantCollection::shaderCount() const {
+int ShaderVariantSet::shaderCount() const {
   std::set<std::string> shaders;
   for (auto& v : variants_) shaders.insert(v.shader);
   return static_cast<int>(shaders.size());
 }
 
-bool ShaderVariantCollection::isWarmedUp() const {
+bool ShaderVariantSet::isWarmedUp() const {
   auto& warm = RenderState::Get().warmedVariants;
   for (auto& v : variants_)
     if (!warm.count(v.Key())) return false;
   return true;
 }
 
-int ShaderVariantCollection::WarmUp() {
+int ShaderVariantSet::WarmUp() {
   auto& warm = RenderState::Get().warmedVariants;
   int fresh = 0;
   for (auto& v : variants_)
@@ -27,6 +27,6 @@ int ShaderVariantCollection::WarmUp() {
   return fresh;
 }
 
-int ShaderVariantCollection::warmedVariantCount() { return static_cast<int>(RenderState::Get().warmedVariants.size()); }
+int ShaderVariantSet::warmedVariantCount() { return static_cast<int>(RenderState::Get().warmedVariants.size()); }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// LimbIK: the state of a two-bone limb solver (upper bone, lower bone, end bone) reaching for a
+// TwoBoneIK: the state of a two-bone limb solver (upper bone, lower bone, end bone) reaching for a
 // goal: a target transform, or a goal position, with a weight. It holds and exposes that state;
 // it does not pose the bones.
 #include "engine/anim/Humanoid.h"
@@ -13,7 +13,7 @@ namespace engine {
 
 class Animator;
 
-class LimbIK : public Behaviour {
+class TwoBoneIK : public Behaviour {
  public:
   AvatarIKGoal goal() const { return goal_; }
   void SetGoal(AvatarIKGoal g) { goal_ = g; }
@@ -33,7 +33,7 @@ class LimbIK : public Behaviour {
   // Takes the three bones of its goal's limb from the animator's rig; false when one is missing.
   bool AssignBones(const Animator& animator);
 
-  static void Bind(ClassBinder<LimbIK>& b);
+  static void Bind(ClassBinder<TwoBoneIK>& b);
 
  private:
   AvatarIKGoal goal_ = AvatarIKGoal::LeftHand;

@@ -1,4 +1,4 @@
-#include "engine/anim/LimbIK.h"
+#include "engine/anim/TwoBoneIK.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Math.h"
@@ -6,30 +6,30 @@
 
 namespace engine {
 
-void LimbIK::Bind(ClassBinder<LimbIK>& b) {
-  b.Field("goal", &LimbIK::goal_, FieldOptions{EnumAs::Name})
-      .Field("target", &LimbIK::target_)
-      .Field("goalPosition", &LimbIK::goalPosition_)
-      .Field("positionWeight", &LimbIK::positionWeight_)
-      .Field("bone1", &LimbIK::bone1_)
-      .Field("bone2", &LimbIK::bone2_)
-      .Field("bone3", &LimbIK::bone3_);
+void TwoBoneIK::Bind(ClassBinder<TwoBoneIK>& b) {
+  b.Field("goal", &TwoBoneIK::goal_, FieldOptions{EnumAs::Name})
+      .Field("target", &TwoBoneIK::target_)
+      .Field("goalPosition", &TwoBoneIK::goalPosition_)
+      .Field("positionWeight", &TwoBoneIK::positionWeight_)
+      .Field("bone1", &TwoBoneIK::bone1_)
+      .Field("bone2", &TwoBoneIK::bone2_)
+      .Field("bone3", &TwoBoneIK::bone3_);
 }
 
-void LimbIK::SetPositionWeight(float w) { positionWeight_ = Mathf::Clamp01(w); }
+void TwoBoneIK::SetPositionWeight(float w) { positionWeight_ = Mathf::Clamp01(w); }
 
-Vector3 LimbIK::ReachPosition() const {
+Vector3 TwoBoneIK::ReachPosition() const {
   if (Transform* t = target_.Get()) return t->position();
   return goalPosition_;
 }
 
-void LimbIK::SetBones(Transform* upper, Transform* lower, Transform* end) {
+void TwoBoneIK::SetBones(Transform* upper, Transform* lower, Transform* end) {
   bone1_.Reset(upper);
   bone2_.Reset(lower);
   bone3_.Reset(end);
 }
 
-bool LimbIK::AssignBones(const Animator& animator) {
+bool TwoBoneIK::AssignBones(const Animator& animator) {
   HumanBodyBones upper, lower, end;
   switch (goal_) {
     case AvatarIKGoal::LeftHand:

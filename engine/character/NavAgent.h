@@ -1,5 +1,5 @@
 #pragma once
-// NavMeshAgent: walks its object to a destination. There is no navigation mesh: the path is the
+// NavAgent: walks its object to a destination. There is no navigation mesh: the path is the
 // straight line, computed at the agent's next update after SetDestination (pathPending until
 // then). Each frame, in the animator phase before animators, the agent speeds up towards its
 // speed by its acceleration, moves along the line and, when updateRotation is set, turns its yaw
@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class NavMeshAgent : public Behaviour {
+class NavAgent : public Behaviour {
  public:
   float speed() const { return speed_; }
   void SetSpeed(float s) { speed_ = s; }
@@ -46,7 +46,7 @@ class NavMeshAgent : public Behaviour {
   // One agent update of dt seconds (the frame loop calls this).
   void Tick(float dt);
 
-  static void Bind(ClassBinder<NavMeshAgent>& b);
+  static void Bind(ClassBinder<NavAgent>& b);
 
  protected:
   void EngineEnabled() override;

@@ -1,5 +1,5 @@
 #pragma once
-// PlayableDirector: plays a cutscene timeline of known duration with signal markers.
+// TimelineDirector: plays a cutscene timeline of known duration with signal markers.
 //
 // Guarantees:
 // - A marker fires once each time the evaluated playhead passes it going forward, or starts on
@@ -26,19 +26,19 @@
 
 namespace engine {
 
-class SignalReceiver;
+class SignalListener;
 class AnimationSystem;
 
 enum class DirectorWrapMode { Hold, Loop, None };
 enum class DirectorUpdateMode { GameTime, UnscaledGameTime, Manual };
 enum class PlayState { Stopped, Paused, Playing };
 
-class PlayableDirector : public Behaviour {
+class TimelineDirector : public Behaviour {
  public:
   struct Marker {
     double time = 0.0;
     std::string signal;
-    Ref<SignalReceiver> receiver;  // none: the receiver on the director's own object
+    Ref<SignalListener> receiver;  // none: the receiver on the director's own object
     static void Bind(ClassBinder<Marker>& b);
   };
 
@@ -53,7 +53,7 @@ class PlayableDirector : public Behaviour {
   double initialTime() const { return initialTime_; }
   void SetInitialTime(double t) { initialTime_ = t; }
   const std::vector<Marker>& markers() const { return markers_; }
-  void AddMarker(double time, const std::string& signal, SignalReceiver* receiver = nullptr);
+  void AddMarker(double time, const std::string& signal, SignalListener* receiver = nullptr);
 
   PlayState state() const { return state_; }
   double time() const { return time_; }
@@ -72,11 +72,11 @@ class PlayableDirector : public Behaviour {
   double speed() const { return speed_; }
   void SetSpeed(double s) { speed_ = s; }
 
-  Event<PlayableDirector*> played;
-  Event<PlayableDirector*> paused;
-  Event<PlayableDirector*> stopped;
+  Event<TimelineDirector*> played;
+  Event<TimelineDirector*> paused;
+  Event<TimelineDirector*> stopped;
 
-  static void Bind(ClassBinder<PlayableDirector>& b);
+  static void Bind(ClassBinder<TimelineDirector>& b);
 
  protected:
   void EngineEnabled() override;
