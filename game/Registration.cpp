@@ -17,6 +17,8 @@
 #include "game/Gameplay/UI/GameplayUITypes.h"
 #include "game/Gameplay/Triggers/TriggerTypes.h"
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
+#include "game/Movement/MovementTypes.h"
+#include "game/Puzzles/Light/LightPuzzleTypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
 
@@ -42,6 +44,8 @@ void RegisterAllTypes() {
   RegisterUtilitiesTypes();
   RegisterTriggerTypes();
   RegisterLevelTypes();
+  RegisterMovementTypes();
+  RegisterLightPuzzleTypes();
 }
 
 }  // namespace game
