@@ -47,7 +47,9 @@ void NavWorld::AddWalkable(NavWalkable* walkable) {
 
 void NavWorld::RemoveWalkable(NavWalkable* walkable) {
   auto gone = [&](const Ref<NavWalkable>& r) { return !r || r.Get() == walkable; };
-  walkables_.erase(std::remove_if(walkables_.begin(), walkables_.end(), gone), walkables_.end());
+  auto end = std::remove_if(walkables_.begin(), walkables_.end(), gone);
+  if (end == walkables_.end()) return;
+  walkables_.erase(end, walkables_.end());
   rebuild_ = true;
   ++version_;
 }
