@@ -1,5 +1,6 @@
-// Navigation: a monster-to-player path query on a monster courtyard (walkable ground, a raised
-// dais, pillars and two statue zones of obstacles), through our agent and through NavWorld, beside
+// Navigation: a monster-to-player path query on a monster courtyard laid out like the monster
+// level (walkable ground, a raised dais, pillars, two statue zones of obstacles), through our
+// agent and through NavWorld, beside
 // the very same query made straight on Detour's mesh; and the mesh build at scene load as the
 // number of walkable colliders grows, beside loading the same scene without walkable ground.
 #include <benchmark/benchmark.h>
