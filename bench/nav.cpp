@@ -1,8 +1,8 @@
-// Navigation: a monster-to-player path query on a monster courtyard laid out like the monster
-// level (walkable ground, a raised dais, pillars, two statue zones of obstacles), through our
-// agent and through NavWorld, beside
-// the very same query made straight on Detour's mesh; and the mesh build at scene load as the
-// number of walkable colliders grows, beside loading the same scene without walkable ground.
+// Navigation: a monster-to-player path query on a courtyard laid out like the monster level
+// (walkable ground, a raised dais, pillars, two statue zones of obstacles), through our agent and
+// through NavWorld, beside the very same query made straight on Detour's mesh; and the mesh build
+// at scene load as the number of walkable colliders grows, beside loading the same scene without
+// walkable ground.
 #include <benchmark/benchmark.h>
 
 #include <DetourNavMesh.h>
