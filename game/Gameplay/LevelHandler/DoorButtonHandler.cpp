@@ -37,7 +37,14 @@ void DoorButtonHandler::Light(const engine::Color& color, const char* rendererTr
   }
 }
 
+void DoorButtonHandler::CheckGhostCharacter(engine::GameObject* character, bool isTrigger) {
+  if (!TutorialManager::IsPending()) return;
+  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
+  if (TutorialManager* tutorial = hub ? hub->Tutorial() : nullptr) tutorial->CheckGroup(character, _group, isTrigger);
+}
+
 void DoorButtonHandler::PerformAction(engine::GameObject* character) {
+  CheckGhostCharacter(character, true);
   LevelHandler* level = CurrentLevel();
   FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
   GameplayUIStateManager* ui = hub ? hub->gameplayUIStateManager.Get() : nullptr;
@@ -74,6 +81,7 @@ void DoorButtonHandler::PerformAction(engine::GameObject* character) {
                                                          if (levelRef->levelCompletionTrigger)
                                                            levelRef->levelCompletionTrigger->SetActive(true);
                                                        }));
+      if (TutorialManager* tutorial = hub ? hub->Tutorial() : nullptr) tutorial->GroupOff();
     }
     _isTrigger = true;
   }
@@ -96,6 +104,7 @@ void DoorButtonHandler::PerformActionOnExit(engine::GameObject* character) {
     _isTrigger = false;
   }
   SetPath(character, nullptr);
+  CheckGhostCharacter(character, false);
 }
 
 void DoorButtonHandler::Bind(engine::ClassBinder<DoorButtonHandler>& b) {
@@ -114,7 +123,8 @@ void DoorButtonHandler::Bind(engine::ClassBinder<DoorButtonHandler>& b) {
       .Field("RightDoorObject", &H::RightDoorObject)
       .Field("_animator", &H::_animator)
       .Field("_animatorPlay", &H::_animatorPlay)
-      .Field("_animatorStop", &H::_animatorStop);
+      .Field("_animatorStop", &H::_animatorStop)
+      .Field("_group", &H::_group);
 }
 
 }  // namespace game

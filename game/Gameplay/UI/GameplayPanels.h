@@ -3,6 +3,7 @@
 // touches; what a panel does on its own (its buttons, its switch-on and switch-off work) comes
 // with that panel's own behaviour.
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiAnimation.h"
 #include "game/Gameplay/UI/UIBaseState.h"
 
@@ -43,13 +44,22 @@ class SettingsPanel : public UIBaseState {
   static void Bind(engine::ClassBinder<SettingsPanel>& b) { b.Base<UIBaseState>(); }
 };
 
-// The hint book; its two pages close with their outro animations.
+// The hint book; its two pages close with their outro animations. The task list puts the lock
+// back (question mark and watch-ad button on, hint page off) at each new task.
 class HintSystemUI : public UIBaseState {
  public:
+  engine::Ref<engine::Image> QuestionsMarkImage;
+  engine::Ref<engine::GameObject> HinitData;
   engine::Ref<engine::UiAnimation> LeftPage;
   engine::Ref<engine::UiAnimation> RightPage;
+  engine::Ref<engine::GameObject> WatchAdBtn;
   static void Bind(engine::ClassBinder<HintSystemUI>& b) {
-    b.Base<UIBaseState>().Field("LeftPage", &HintSystemUI::LeftPage).Field("RightPage", &HintSystemUI::RightPage);
+    b.Base<UIBaseState>()
+        .Field("QuestionsMarkImage", &HintSystemUI::QuestionsMarkImage)
+        .Field("HinitData", &HintSystemUI::HinitData)
+        .Field("LeftPage", &HintSystemUI::LeftPage)
+        .Field("RightPage", &HintSystemUI::RightPage)
+        .Field("WatchAdBtn", &HintSystemUI::WatchAdBtn);
   }
 };
 
