@@ -167,14 +167,17 @@ void TutorialManager::MatchAnchorsAndPivots(engine::RectTransform* target, engin
   target->SetPivot(source->pivot());
 }
 
-// The platform has no layout groups, so there is none to switch off around the move.
+// The target lands on the source's world position. The anchored position is counted from the
+// target's anchor reference, so that is taken off the point in the parent's space (taking the point
+// as it is puts a target with anchors away from the parent's pivot off its spot, off screen for
+// top anchors). The platform has no layout groups, so there is none to switch off around the move.
 void TutorialManager::AdjustPosition(engine::RectTransform* target, engine::RectTransform* source) {
   if (!target || !source) return;
   MatchAnchorsAndPivots(target, source);
   engine::Transform* parent = target->transform()->parent();
   engine::Vector3 world = source->transform()->position();
   engine::Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
-  target->SetAnchoredPosition({local.x, local.y});
+  target->SetAnchoredPosition(engine::Vector2(local.x, local.y) - target->anchorReference());
 }
 
 void TutorialManager::SetValues(const std::string& name) {
