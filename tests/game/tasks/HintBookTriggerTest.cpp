@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/Gameplay/AppConstant.h"
 #include "game/Gameplay/QuestSystem/HintSystemTrigger.h"
+#include "game/Gameplay/UI/ImageFader.h"
 #include "tests/game/tasks/TaskWorld.h"
 
 namespace {
@@ -41,8 +42,12 @@ class HintBookObject : public tasks_test::TaskWorld {
 };
 
 TEST_F(HintBookObject, OpensOverItsCameraAfterTheWalkToTheReadingSpot) {
+  auto* fade = Create("Fade", canvas->transform());
+  fade->AddComponent<game::ImageFader>()->imageToFade = fade->AddComponent<engine::Image>();
+  ui->fadeInOutPanel = fade;
   book->PerformAction(p1->gameObject());
   EXPECT_TRUE(game::AppConstant::IsHintShowByBook);
+  EXPECT_TRUE(Logged("FadeIn, Duration: 0.7"));
   RunFor(0.45);
   EXPECT_FALSE(book->_hintSystemVirtualCamera->activeSelf());
   RunFor(0.1);

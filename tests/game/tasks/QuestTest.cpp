@@ -3,6 +3,7 @@
 // cannot be used as they are.
 #include <gtest/gtest.h>
 
+#include "engine/anim/TimelineDirector.h"
 #include "engine/core/Time.h"
 #include "engine/device/Prefs.h"
 #include "engine/physics/BoxCollider.h"
@@ -264,6 +265,43 @@ TEST_F(Tasks, WithLoadingOffARecordIsIgnoredAndStillOverwrittenAtQuit) {
   EXPECT_EQ(manager->currentQuestIndex, 0);
   engine().Quit(0);
   EXPECT_NE(engine::Prefs::GetString(info->id).find("\"questStepIndex\":0"), std::string::npos);
+}
+
+// The level starts its list: the manager's object 0.5 s after the level's start, the start event
+// and the hub's submit 0.5 s later, whatever the intro's length.
+TEST_F(Tasks, TheLevelStartsItsTaskList1sAfterItsStart) {
+  BuildLevel(2);
+  loader->currentLevelHandler = level;
+  int submits = 0;
+  events->inputEvents->onSubmitPressed.Subscribe([&] { ++submits; });
+  auto* intro = Create("Intro", level->transform())->AddComponent<engine::TimelineDirector>();
+  intro->SetDuration(20.0);
+  level->levelStartTimeline = intro;
+  level->gameObject()->SetActive(true);
+  Step();
+  RunFor(0.45);
+  EXPECT_FALSE(managerObject->activeSelf());
+  RunFor(0.1);
+  EXPECT_TRUE(managerObject->activeSelf());
+  RunFor(0.4);
+  EXPECT_EQ(LiveSteps(), 0);
+  RunFor(0.1);
+  EXPECT_EQ(quest()->state, QuestState::IN_PROGRESS);
+  EXPECT_EQ(LiveSteps(), 1);
+  EXPECT_EQ(submits, 1);
+}
+
+TEST_F(Tasks, AReplayedLevelSwitchesTheTutorialsHintBookObjectOnAfterItsIntro) {
+  BuildLevel(1);
+  auto* book = Create("HintBook");
+  book->SetActive(false);
+  ui->TutorialManager->HintSystemTrigger = book;
+  level->gameObject()->SetActive(true);
+  RunFor(0.9);
+  EXPECT_FALSE(book->activeSelf());
+  RunFor(0.3);
+  EXPECT_TRUE(book->activeSelf());
+  EXPECT_FALSE(Logged("HintSystemTrigger is not assigned!"));
 }
 
 TEST_F(Tasks, ASecondEventHubTakesOverWithAnError) {
