@@ -39,8 +39,7 @@ void DoorButtonHandler::Light(const engine::Color& color, const char* rendererTr
 
 void DoorButtonHandler::CheckGhostCharacter(engine::GameObject* character, bool isTrigger) {
   if (!TutorialManager::IsPending()) return;
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  if (TutorialManager* tutorial = hub ? hub->Tutorial() : nullptr) tutorial->CheckGroup(character, _group, isTrigger);
+  if (TutorialManager* tutorial = TutorialManager::Current()) tutorial->CheckGroup(character, _group, isTrigger);
 }
 
 void DoorButtonHandler::PerformAction(engine::GameObject* character) {
@@ -81,7 +80,7 @@ void DoorButtonHandler::PerformAction(engine::GameObject* character) {
                                                          if (levelRef->levelCompletionTrigger)
                                                            levelRef->levelCompletionTrigger->SetActive(true);
                                                        }));
-      if (TutorialManager* tutorial = hub ? hub->Tutorial() : nullptr) tutorial->GroupOff();
+      if (TutorialManager* tutorial = TutorialManager::Current()) tutorial->GroupOff();
     }
     _isTrigger = true;
   }

@@ -1,5 +1,7 @@
 #include "game/Gameplay/QuestSystem/Quest.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFile.h"
 #include "game/Gameplay/QuestSystem/QuestStep.h"

@@ -1,22 +1,15 @@
 #include "game/Gameplay/Tutorial/PushableActionTutorial.h"
 
-#include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Tutorial/TutorialManager.h"
 
 namespace game {
 
-namespace {
-TutorialManager* Manager() {
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  return hub ? hub->Tutorial() : nullptr;
-}
-}  // namespace
-
 void PushableActionTutorial::OnEnable() {
-  if (TutorialManager* t = Manager()) t->OnActionEnterTutorial();
+  if (TutorialManager* t = TutorialManager::Current()) t->OnActionEnterTutorial();
 }
 
 void PushableActionTutorial::OnDisable() {
-  if (TutorialManager* t = Manager()) t->OnActionExitTutorial();
+  if (TutorialManager* t = TutorialManager::Current()) t->OnActionExitTutorial();
 }
 
 }  // namespace game

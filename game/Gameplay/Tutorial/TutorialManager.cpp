@@ -95,6 +95,11 @@ const char* TutorialHandAnimationName(TutorialHandAnimationType type) {
   }
 }
 
+TutorialManager* TutorialManager::Current() {
+  FiniteStateHandler* hub = Hub();
+  return hub ? hub->Tutorial() : nullptr;
+}
+
 bool TutorialManager::IsPending() {
   GameData* record = Record();
   return record && record->IsTutorialComplete;
@@ -710,8 +715,7 @@ void TutorialManager::OnPushReleased() {
 // ---- triggers ---------------------------------------------------------------------------------
 
 void TutorialManager::CheckTutorialsCollider(TutorialState state, engine::GameObject* trigger) {
-  FiniteStateHandler* hub = Hub();
-  TutorialManager* t = hub ? hub->Tutorial() : nullptr;
+  TutorialManager* t = Current();
   GameData* record = Record();
   if (!t || !trigger) return;
   bool done = false;

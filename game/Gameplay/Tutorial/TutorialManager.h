@@ -78,6 +78,8 @@ class TutorialManager : public engine::Script {
 
   // The saved record says the tutorial is still to be played.
   static bool IsPending();
+  // The gameplay screen's tutorial, or none outside a gameplay scene.
+  static TutorialManager* Current();
 
   void Start() override;
   void Update() override;

@@ -6,15 +6,8 @@
 
 namespace game {
 
-namespace {
-TutorialManager* Manager() {
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  return hub ? hub->Tutorial() : nullptr;
-}
-}  // namespace
-
 void TutorialTrigger::Start() {
-  TutorialManager* manager = Manager();
+  TutorialManager* manager = TutorialManager::Current();
   if (!manager) return;
   if (playerTargetPosition) manager->AnimationPoint = playerTargetPosition;
   if (virtualCamera) manager->SpecialJumpCamera = virtualCamera;
@@ -31,7 +24,7 @@ void TutorialTrigger::PerformAction(engine::GameObject*) {
     HandlePowerUp(record && record->_gameData.IsFemaleFreeze, ui ? ui->FemaleFreezeTutorialBtn : kNoButtons, ability);
   } else if (ability == Ability::SmashAbility) {
     HandlePowerUp(record && record->_gameData.IsFemaleSmash, ui ? ui->FemaleSmashTutorialBtn : kNoButtons, ability);
-  } else if (TutorialManager* manager = Manager()) {
+  } else if (TutorialManager* manager = TutorialManager::Current()) {
     StartCoroutine(manager->OnTutorialStart(currentTutorialState, true));
   }
   Invoke("OnStart", 3.f);
@@ -40,7 +33,7 @@ void TutorialTrigger::PerformAction(engine::GameObject*) {
 void TutorialTrigger::HandlePowerUp(bool isActive, const std::vector<engine::Ref<engine::GameObject>>& buttons,
                                     game::Ability power) {
   FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  TutorialManager* manager = Manager();
+  TutorialManager* manager = TutorialManager::Current();
   if (isActive && hub && manager && hub->playerStateManager)
     hub->StartCoroutine(manager->OnShowsPlayerPowerUp(hub->playerStateManager->player1.Get(), power));
   for (auto& b : buttons)
