@@ -236,7 +236,9 @@ TEST_P(SavedRecords, AResumedOrRefusedRecordLeavesExactlyOneStepOfTheRightTask) 
   EXPECT_EQ(quest()->currentQuestStepIndex, c.index);
   EXPECT_EQ(quest()->state, QuestState::IN_PROGRESS);
   EXPECT_EQ(Checkpoints(std::to_string(c.index + 1), "start"), 1);
-  if (*c.log) EXPECT_TRUE(LoggedPart(c.log)) << c.log;
+  if (*c.log) {
+    EXPECT_TRUE(LoggedPart(c.log)) << c.log;
+  }
   EXPECT_EQ(LoggedPart("Failed to load quest"), c.error);
 }
 

@@ -248,7 +248,9 @@ TEST_F(TutorialSteps, AReplayClearsEveryStepAndSendsNothing) {
   Step();
   EXPECT_FALSE(tm->TextCompletionCheck->activeSelf());
   for (int s = 0; s < 18; ++s)
-    if (bool* flag = FlagOf(*tm, static_cast<S>(s))) EXPECT_FALSE(*flag) << s;
+    if (bool* flag = FlagOf(*tm, static_cast<S>(s))) {
+      EXPECT_FALSE(*flag) << s;
+    }
   EXPECT_FALSE(record->_gameData.IsHintShow);
   EXPECT_FALSE(trigger->gameObject()->activeSelf()) << "the trigger of a done step switches itself off";
   tm->OnCompleteTutorial(S::LevelCompletor);
