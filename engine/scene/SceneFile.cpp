@@ -64,6 +64,8 @@ struct PendingFields {
   std::vector<std::string> scopes;  // id prefixes tried in order when a reference is resolved
 };
 
+const std::set<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active", "position",
+                                           "rotation", "scale", "components", "children"};
 const std::set<std::string> kInstanceKeys = {"template", "id", "name", "tag", "layer", "active", "position",
                                              "rotation", "scale", "children", "overrides"};
 
@@ -72,6 +74,8 @@ struct Builder {
   std::vector<PendingFields> pending;
   std::vector<std::string> chain;  // templates being placed, outermost first
   int anonymous = 0;
+  // Content is checked (tags, names, nested keys); a copy of live objects is taken as it is.
+  bool content = true;
 
   static void Error(const std::string& source, const std::string& where, const std::string& msg) {
     Log::Error("{}: {}: {}", source, where, msg);
@@ -121,12 +125,18 @@ struct Builder {
 
   // Tag, layer and pose: what an object entry and an instance entry both set.
   void Placement(const Json& desc, GameObject* go, const Frame& f, const std::string& where) {
-    if (auto it = desc.find("tag"); it != desc.end() && it->is_string()) go->SetTag(it->get<std::string>());
+    if (auto it = desc.find("tag"); it != desc.end()) {
+      const auto& tags = ProjectSettings::tags();
+      if (!it->is_string()) Error(f.source, where, "tag must be a string");
+      else if (content && std::find(tags.begin(), tags.end(), it->get<std::string>()) == tags.end())
+        Error(f.source, where, "unknown tag " + it->dump() + " (not in project.json)");
+      else go->SetTag(it->get<std::string>());
+    }
     if (auto it = desc.find("layer"); it != desc.end()) {
       if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) go->SetLayer(it->get<int>());
       else if (it->is_string() && ProjectSettings::LayerOf(it->get<std::string>()) >= 0)
         go->SetLayer(ProjectSettings::LayerOf(it->get<std::string>()));
-      else Error(f.source, where, "unknown layer " + it->dump());
+      else Error(f.source, where, "unknown layer " + it->dump() + " (not in project.json)");
     }
     Pose(desc, go->transform(), f, where);
   }
@@ -157,6 +167,7 @@ struct Builder {
     if (desc.contains("template")) return MakeInstance(desc, scene, parent, at, f);
     std::string name = desc.value("name", std::string("GameObject"));
     std::string where = at + "'" + name + "'";
+    UnknownKeys(desc, kObjectKeys, f, where);
     GameObject* go = Engine::Current().CreateObject(name, parent, scene);
     AddId(desc, go, f, where);
     Placement(desc, go, f, where);
@@ -197,7 +208,8 @@ struct Builder {
       return nullptr;
     }
     Frame inner;
-    inner.source = TemplateFiles::FileOf(name) + " (in " + f.source + " at " + where + ")";
+    // Faults inside the template name its own file: they are the same wherever it is placed.
+    inner.source = TemplateFiles::FileOf(name);
     if (auto id = desc.find("id"); id != desc.end() && id->is_string()) inner.prefix = f.prefix + id->get<std::string>() + "/";
     else inner.prefix = "\x1f" + std::to_string(++anonymous) + "/";
     chain.push_back(name);
@@ -281,11 +293,15 @@ struct Builder {
 
   void ReadFields() {
     std::vector<Component*> read;
+    std::vector<NameUse> names;  // checked once every field is read
     for (auto& p : pending) {
       ReadContext ctx;
       ctx.file = p.source;
       ctx.path.push_back(p.where);
       ctx.resolve = [this, &p](const std::string& ref) { return Resolve(ref, p.scopes); };
+      ctx.content = content;
+      ctx.owner = p.component;
+      ctx.deferred = &names;
       for (auto& [key, value] : p.fields->items()) {
         const FieldInfo* field = p.type->FindField(key);
         if (!field) {
@@ -299,6 +315,7 @@ struct Builder {
       if (std::find(read.begin(), read.end(), p.component) == read.end()) read.push_back(p.component);
     }
     for (Component* c : read) Guarded("OnFieldsLoaded", [&] { c->OnFieldsLoaded(); });
+    ContentNames::CheckDeferred(names);
   }
 };
 
@@ -318,8 +335,8 @@ namespace {
 // `templateName` names the template being built as a prototype: it may not include itself, and
 // its root carries the name before fields are read, so a reference to it finds it.
 std::vector<GameObject*> BuildObjects(const Json& objects, const std::string& source, Scene* scene, Transform* parent,
-                                      const std::function<void(GameObject*)>& prepare,
-                                      const std::string& templateName) {
+                                      const std::function<void(GameObject*)>& prepare, const std::string& templateName,
+                                      bool content = true) {
   std::vector<GameObject*> roots;
   if (!objects.is_array()) {
     Log::Error("{}: \"objects\" must be a list", source);
@@ -328,6 +345,7 @@ std::vector<GameObject*> BuildObjects(const Json& objects, const std::string& so
   Engine& e = Engine::Current();
   e.BeginLoad();
   Builder b;
+  b.content = content;
   if (!templateName.empty()) b.chain.push_back(templateName);
   Frame top{source, ""};
   for (size_t i = 0; i < objects.size(); ++i)
@@ -452,7 +470,7 @@ GameObject* InstantiateWith(const GameObject* original, Transform* parent, bool 
     else if (worldPositionStays && !fromTemplate)
       copy->transform()->SetPositionAndRotation(original->transform()->position(), original->transform()->rotation());
   };
-  auto roots = SceneFile::Build(list, "Instantiate " + original->name(), scene, parent, prepare);
+  auto roots = BuildObjects(list, "Instantiate " + original->name(), scene, parent, prepare, "", false);
   return roots.empty() ? nullptr : roots[0];
 }
 }  // namespace

@@ -54,7 +54,7 @@ struct HintProperties {
     b.Field("ghostParticle", &HintProperties::ghostParticle)
         .Field("ghostParticleCamera", &HintProperties::ghostParticleCamera)
         .Field("Description", &HintProperties::Description)
-        .Field("DescriptionWordId", &HintProperties::DescriptionWordId);
+        .Field("DescriptionWordId", &HintProperties::DescriptionWordId, {.names = engine::ContentName::Word});
   }
 };
 

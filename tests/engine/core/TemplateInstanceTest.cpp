@@ -142,6 +142,14 @@ TEST_F(Instances, InstantiatingAPlacedInstanceRemapsItsInnerReferencesOnly) {
   EXPECT_EQ(t->Find("Extra")->gameObject()->GetComponent<Wire>()->other.Get(), t->Find("Door")->gameObject());
 }
 
+TEST_F(Instances, ACopyOfALiveObjectIsTakenAsItIsNotCheckedAsContent) {
+  GameObject* live = Create("Live");
+  live->SetTag("SetInCode");  // not a tag of the project
+  GameObject* copy = engine::Instantiate(live);
+  EXPECT_EQ(copy->tag(), "SetInCode");
+  EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(Instances, ATemplateIncludingItselfIsALoadErrorAndTheRestIsBuilt) {
   struct Case {
     const char* text;
@@ -150,7 +158,7 @@ TEST_F(Instances, ATemplateIncludingItselfIsALoadErrorAndTheRestIsBuilt) {
   };
   std::vector<Case> cases = {
       {R"({"objects": [{"template": "Instances/Self", "id": "s"}, {"name": "After"}]})",
-       "templates/Instances/Self.json (in scenes/Loop.json at objects[0]'Instances/Self'): objects[0]'Self'/"
+       "templates/Instances/Self.json: objects[0]'Self'/"
        "'Instances/Self': template 'Instances/Self' includes itself (Instances/Self -> Instances/Self)",
        "Self/Kept"},
       {R"({"objects": [{"template": "Instances/LoopA", "id": "a"}, {"name": "After"}]})",
