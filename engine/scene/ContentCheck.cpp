@@ -48,7 +48,7 @@ void CheckProject(const std::string& file) {
   ProjectSettings::Reload();
   if (!j.is_object()) return;  // reported by the settings
   static const std::set<std::string> known = {"scenes", "tags", "layers", "ignoreCollisions", "executionOrder",
-                                              "physicsFps"};
+                                              "physicsFps", "navigation"};
   for (auto& [key, value] : j.items())
     if (!known.count(key)) Log::Error("{}: unknown key '{}'", file, key);
   if (ProjectSettings::scenes().empty()) Log::Error("{}: scenes: the project lists no scenes", file);

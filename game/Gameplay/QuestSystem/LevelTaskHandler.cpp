@@ -36,7 +36,7 @@ void LevelTaskHandler::HandleTrigger() {
 
 void LevelTaskHandler::Bind(engine::ClassBinder<LevelTaskHandler>& b) {
   b.Base<QuestStep>()
-      .Field("triggerTag", &LevelTaskHandler::triggerTag)
+      .Field("triggerTag", &LevelTaskHandler::triggerTag, {.names = engine::ContentName::Tag})
       .Field("taskId", &LevelTaskHandler::taskId)
       .Field("taskName", &LevelTaskHandler::taskName)
       .Field("currentLevel", &LevelTaskHandler::currentLevel)

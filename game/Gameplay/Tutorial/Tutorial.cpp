@@ -5,7 +5,7 @@ namespace game {
 void Tutorial::Bind(engine::ClassBinder<Tutorial>& b) {
   b.Field("Name", &Tutorial::Name)
       .Field("DescriptionText", &Tutorial::DescriptionText)
-      .Field("DescriptionTextWordIDs", &Tutorial::DescriptionTextWordIDs)
+      .Field("DescriptionTextWordIDs", &Tutorial::DescriptionTextWordIDs, {.names = engine::ContentName::Word})
       .Field("DialogueShownPositions", &Tutorial::DialogueShownPositions)
       .Field("HandPositions", &Tutorial::HandPositions)
       .Field("HandRotations", &Tutorial::HandRotations)

@@ -18,7 +18,9 @@ class TutorialHandController : public engine::Script {
   }
 
   static void Bind(engine::ClassBinder<TutorialHandController>& b) {
-    b.Field("AnimationName", &TutorialHandController::AnimationName).Field("animator", &TutorialHandController::animator);
+    b.Field("AnimationName", &TutorialHandController::AnimationName,
+            {.names = engine::ContentName::AnimatorState, .of = "animator"})
+        .Field("animator", &TutorialHandController::animator);
   }
 };
 
