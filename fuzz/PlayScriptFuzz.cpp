@@ -1,0 +1,38 @@
+// Play scripts: any text read as a script. It is refused with an InputError that says why, or it
+// is played for a bounded number of frames against an empty game.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "app/UiInputDriver.h"
+#include "engine/device/InputError.h"
+#include "engine/device/PlayRunner.h"
+#include "engine/device/PlayScript.h"
+#include "fuzz/FuzzWorld.h"
+
+using fuzzing::FuzzWorld;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzing::Prepare();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  engine::PlayScript script;
+  try {
+    script = engine::PlayScript::Parse(text, "fuzzed.json");
+  } catch (const engine::InputError& e) {
+    if (std::string(e.what()).find("fuzzed.json") == std::string::npos) FuzzWorld::Fail("an error that names no file");
+    return 0;
+  }
+  FuzzWorld world(true);
+  engine::UiInputDriver input;
+  engine::PlayRunner runner(std::move(script), input);
+  runner.Begin();
+  for (int frame = 0; frame < 30 && runner.state() == engine::PlayRunner::State::Running; ++frame) {
+    runner.Update();
+    world.Step();
+  }
+  return 0;
+}
