@@ -6,26 +6,14 @@
 
 #include "engine/device/Device.h"
 #include "engine/device/DeviceProfile.h"
-#include "engine/device/InputError.h"
 #include "fuzz/FuzzWorld.h"
-
-using fuzzing::FuzzWorld;
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::Prepare();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   engine::DeviceProfile profile;
-  try {
-    profile = engine::DeviceProfile::Parse(text, "fuzzed.json");
-  } catch (const engine::InputError& e) {
-    if (std::string(e.what()).find("fuzzed.json") == std::string::npos) FuzzWorld::Fail("an error that names no file");
+  if (!fuzzing::ReadOrRefused([&] { profile = engine::DeviceProfile::Parse(text, "fuzzed.json"); }, "fuzzed.json"))
     return 0;
-  }
-  FuzzWorld world(true);
+  fuzzing::FuzzWorld world(true);
   engine::Device::Use(profile);
   world.Step(30);
   return 0;

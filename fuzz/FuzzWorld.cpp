@@ -48,3 +48,8 @@ void FuzzWorld::Fail(const std::string& what) {
 }
 
 }  // namespace fuzzing
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzing::Prepare();
+  return 0;
+}

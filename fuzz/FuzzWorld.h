@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Simulation.h"
+#include "engine/device/InputError.h"
 #include "engine/device/PrefsStore.h"
 
 namespace fuzzing {
@@ -35,7 +36,21 @@ class FuzzWorld {
   int sink_ = -1;
 };
 
-// Registers every engine and game type and silences the console; call once per process.
+// Registers every engine and game type and silences the console; once per process (libFuzzer
+// calls it through LLVMFuzzerInitialize, defined beside it).
 void Prepare();
+
+// Runs `read`, a strict reader of one file: true when it read, false when it refused with an
+// InputError, which must name `file` (a clear error). Any other exception escapes: a finding.
+template <class Read>
+bool ReadOrRefused(const Read& read, const std::string& file) {
+  try {
+    read();
+    return true;
+  } catch (const engine::InputError& e) {
+    if (std::string(e.what()).find(file) == std::string::npos) FuzzWorld::Fail(std::string("an error that names no file: ") + e.what());
+    return false;
+  }
+}
 
 }  // namespace fuzzing

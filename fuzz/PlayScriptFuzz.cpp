@@ -5,28 +5,15 @@
 #include <string>
 
 #include "app/UiInputDriver.h"
-#include "engine/device/InputError.h"
 #include "engine/device/PlayRunner.h"
 #include "engine/device/PlayScript.h"
 #include "fuzz/FuzzWorld.h"
 
-using fuzzing::FuzzWorld;
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::Prepare();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   engine::PlayScript script;
-  try {
-    script = engine::PlayScript::Parse(text, "fuzzed.json");
-  } catch (const engine::InputError& e) {
-    if (std::string(e.what()).find("fuzzed.json") == std::string::npos) FuzzWorld::Fail("an error that names no file");
-    return 0;
-  }
-  FuzzWorld world(true);
+  if (!fuzzing::ReadOrRefused([&] { script = engine::PlayScript::Parse(text, "fuzzed.json"); }, "fuzzed.json")) return 0;
+  fuzzing::FuzzWorld world(true);
   engine::UiInputDriver input;
   engine::PlayRunner runner(std::move(script), input);
   runner.Begin();

@@ -25,11 +25,6 @@ void ExpectSame(const engine::PrefsStore& a, const engine::PrefsStore& b) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::Prepare();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   engine::Log::SetCapture(true);

@@ -15,11 +15,6 @@
 
 using engine::GameObject;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::Prepare();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> texts(1);
   for (size_t i = 0; i < size; ++i) {

@@ -14,11 +14,6 @@
 using fuzzing::FuzzWorld;
 using game::JsonHandler;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::Prepare();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   FuzzWorld world(true);

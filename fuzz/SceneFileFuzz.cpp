@@ -9,11 +9,6 @@
 #include "engine/scene/SceneManager.h"
 #include "fuzz/FuzzWorld.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::Prepare();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   fuzzing::FuzzWorld world(false);
