@@ -20,7 +20,8 @@
 //     }
 //   };
 // `Grip()` fills a `Setup` from the member's fields. A member whose steps come in another order
-// invokes its own events where its design says; extra release steps go before `Release`.
+// invokes its own events where its design says; extra release steps go before `Release`. A
+// release taking `engine::GameObject*` works the same and can also be bound by name.
 //
 // Guarantees: from the start of the opening the player's record holds the member's exit and
 // camera, so a character switch can bring the button back bound to that exit; the member's own
