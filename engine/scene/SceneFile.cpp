@@ -1,6 +1,7 @@
 #include "engine/scene/SceneFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -114,7 +115,9 @@ struct Builder {
     t->SetLocalPosition(p);
     t->SetLocalScale(s);
     if (auto it = desc.find("rotation"); it != desc.end()) {
-      if (it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_number(); })) {
+      if (it->is_array() && it->size() == 4) {
+        if (!std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_number(); }))
+          return Error(f.source, where, "rotation must be [x, y, z] or [x, y, z, w]");
         t->SetLocalRotation(
             Quaternion((*it)[3].get<float>(), (*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()));
       } else if (vec3("rotation", e)) {
@@ -133,12 +136,18 @@ struct Builder {
       else go->SetTag(it->get<std::string>());
     }
     if (auto it = desc.find("layer"); it != desc.end()) {
-      if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) go->SetLayer(it->get<int>());
+      if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < 32)
+        go->SetLayer(it->get<int>());
       else if (it->is_string() && ProjectSettings::LayerOf(it->get<std::string>()) >= 0)
         go->SetLayer(ProjectSettings::LayerOf(it->get<std::string>()));
       else Error(f.source, where, "unknown layer " + it->dump() + " (not in project.json)");
     }
     Pose(desc, go->transform(), f, where);
+  }
+
+  static std::string NameOf(const Json& desc, const std::string& otherwise) {
+    auto it = desc.find("name");
+    return it != desc.end() && it->is_string() ? it->get<std::string>() : otherwise;
   }
 
   void UnknownKeys(const Json& desc, const std::set<std::string>& known, const Frame& f, const std::string& where) {
@@ -165,8 +174,9 @@ struct Builder {
       return nullptr;
     }
     if (desc.contains("template")) return MakeInstance(desc, scene, parent, at, f);
-    std::string name = desc.value("name", std::string("GameObject"));
+    std::string name = NameOf(desc, "GameObject");
     std::string where = at + "'" + name + "'";
+    if (desc.contains("name") && !desc["name"].is_string()) Error(f.source, where, "name must be a string");
     UnknownKeys(desc, kObjectKeys, f, where);
     GameObject* go = Engine::Current().CreateObject(name, parent, scene);
     AddId(desc, go, f, where);
@@ -187,7 +197,7 @@ struct Builder {
   GameObject* MakeInstance(const Json& desc, Scene* scene, Transform* parent, const std::string& at, const Frame& f) {
     const Json& t = desc["template"];
     std::string name = t.is_string() ? t.get<std::string>() : std::string();
-    std::string where = at + "'" + desc.value("name", name) + "'";
+    std::string where = at + "'" + NameOf(desc, name) + "'";
     UnknownKeys(desc, kInstanceKeys, f, where);
     if (name.empty()) {
       Error(f.source, where, "\"template\" must name a template under templates/");
