@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
                  "Stop after this much simulated time (0: when the script ends); a script cut short fails")
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--quiet", o.quiet, "Print only warnings and errors of the log, and the summary");
+  bool check = false;
+  cli.add_flag("--check", check,
+               "Check every scene, template, asset, controller, camera state, device profile, word table and "
+               "play script under content/ without playing; exits 1 when any has a fault");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -42,5 +46,6 @@ int main(int argc, char** argv) {
   o.savedLevelField = "totalUnlockLevel";
   o.registerTypes = [] { game::RegisterAllTypes(); };
   engine::UiInputDriver input;
+  if (check) return engine::PlaySession::Check(o, input, std::cout);
   return engine::PlaySession::Run(o, input, std::cout, std::cerr);
 }

@@ -1,5 +1,6 @@
 #include "engine/device/PlaySession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -14,10 +15,12 @@
 #include "engine/device/Device.h"
 #include "engine/device/PlayRunner.h"
 #include "engine/device/PlayScript.h"
+#include "engine/device/PlayScriptCheck.h"
 #include "engine/device/PrefsFrameFlush.h"
 #include "engine/device/PrefsStore.h"
 #include "engine/device/ScriptInputDriver.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/ContentCheck.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneManager.h"
 
@@ -27,26 +30,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Scenes, keys and profile changes named by steps must exist before anything runs.
+// What the steps name must exist before anything runs; the scenes are built (never run) in an
+// engine of their own, with the log muted: their faults show when the game loads them.
 void CheckSteps(const PlayScript& script, const DeviceProfile& profile, const ScriptInputDriver& input) {
-  DeviceProfile probe = profile;
-  for (const auto& s : script.steps) {
-    switch (s.kind) {
-      case PlayScript::Kind::Load:
-      case PlayScript::Kind::WaitScene:
-      case PlayScript::Kind::ExpectScene:
-        if (!Content::Exists("scenes/" + s.text + ".json"))
-          throw InputError(s.where + ": there is no scene " + s.text + " (content/scenes/" + s.text + ".json)");
-        break;
-      case PlayScript::Kind::Key:
-        if (!input.IsKeyName(s.text)) throw InputError(s.where + ": unknown key \"" + s.text + "\"");
-        break;
-      case PlayScript::Kind::Device:
-        probe.Apply(s.patch, s.where);
-        break;
-      default:
-        break;
+  std::vector<std::string> faults;
+  {
+    Log::SetConsole(false);
+    Engine probe;
+    faults = PlayScriptCheck::Faults(script, profile, input);
+  }
+  Statics::ResetAll();  // whatever building the scenes touched
+  if (faults.empty()) return;
+  std::string all = faults.front();
+  for (size_t i = 1; i < faults.size(); ++i) all += "\n" + faults[i];
+  throw InputError(all);
+}
+
+// A play script of content/scripts/ (as a path under content/), with what it names.
+void CheckScript(const std::string& file, const ScriptInputDriver& input) {
+  try {
+    auto text = Content::Read(file);
+    if (!text) throw InputError(file + ": unreadable");
+    PlayScript script = PlayScript::Parse(*text, file);
+    DeviceProfile profile;
+    if (!script.device.empty()) {
+      std::string device = "devices/" + script.device + ".json";
+      if (!Content::Exists(device)) throw InputError(file + ": device: no device profile " + device);
+      profile = DeviceProfile::Parse(*Content::Read(device), device);
     }
+    for (const std::string& fault : PlayScriptCheck::Faults(script, profile, input)) Log::Error("{}", fault);
+  } catch (const InputError& e) {
+    Log::Error("{}", e.what());
   }
 }
 
@@ -92,22 +106,37 @@ std::string PlaySession::Resolve(const std::string& nameOrPath, const std::strin
   return {};
 }
 
+int PlaySession::Check(const Options& o, ScriptInputDriver& input, std::ostream& out) {
+  if (o.registerTypes) o.registerTypes();
+  Statics::ResetAll();
+  Log::SetCapture(false);
+  Log::SetConsole(false);
+  ContentCheck::Report report = ContentCheck::Run({
+      {"devices",
+       [](const std::string& file) {
+         try {
+           DeviceProfile::Parse(Content::Read(file).value_or(""), file);
+         } catch (const InputError& e) {
+           Log::Error("{}", e.what());
+         }
+       }},
+      {"scripts", [&input](const std::string& file) { CheckScript(file, input); }},
+  });
+  // A fault met through several files (a template's, a scene's) is listed once.
+  std::vector<std::string> lines;
+  for (const std::string& e : report.errors)
+    if (std::find(lines.begin(), lines.end(), e) == lines.end()) lines.push_back(e);
+  for (const std::string& l : lines) out << l << "\n";
+  out << "Content check of " << Content::Root().string() << ": " << report.files << " files, " << lines.size()
+      << (lines.size() == 1 ? " error\n" : " errors\n");
+  Statics::ResetAll();
+  return lines.empty() ? 0 : 1;
+}
+
 int PlaySession::Run(const Options& o, ScriptInputDriver& input, std::ostream& out, std::ostream& err) {
   if (o.registerTypes) o.registerTypes();
   Statics::ResetAll();
   Log::SetCapture(false);
-  Log::SetConsole(o.console && !o.quiet);
-  int quietSink = -1;
-  if (o.console && o.quiet)
-    quietSink = Log::AddSink([](const LogLine& l) {
-      if (l.level != LogLevel::Info) std::fputs((Log::Format(l) + "\n").c_str(), stdout);
-    });
-  struct SinkGuard {
-    int id;
-    ~SinkGuard() {
-      if (id >= 0) Log::RemoveSink(id);
-    }
-  } guard{quietSink};
 
   // Everything is read and checked before the data folder is touched.
   std::string scriptPath, profilePath;
@@ -130,6 +159,19 @@ int PlaySession::Run(const Options& o, ScriptInputDriver& input, std::ostream& o
     err << "twofold: bad input: " << e.what() << "\n";
     return 2;
   }
+
+  Log::SetConsole(o.console && !o.quiet);
+  int quietSink = -1;
+  if (o.console && o.quiet)
+    quietSink = Log::AddSink([](const LogLine& l) {
+      if (l.level != LogLevel::Info) std::fputs((Log::Format(l) + "\n").c_str(), stdout);
+    });
+  struct SinkGuard {
+    int id;
+    ~SinkGuard() {
+      if (id >= 0) Log::RemoveSink(id);
+    }
+  } guard{quietSink};
 
   const fs::path dir(o.dataDir);
   std::unique_ptr<PrefsStore> prefs(new PrefsStore(PrefsStore::InFile(dir / "prefs.json")));

@@ -33,6 +33,10 @@ class PlaySession {
 
   // The log goes to the console (unless quiet); the summary to `out`, errors of bad input to `err`.
   static int Run(const Options& options, ScriptInputDriver& input, std::ostream& out, std::ostream& err);
+  // The content check: every file under content/ read as the game reads it (scenes built, never
+  // run), every fault printed to `out` with its file and place, then a summary line. 0 when there
+  // is none, else 1.
+  static int Check(const Options& options, ScriptInputDriver& input, std::ostream& out);
   // A content file given by path or by name: as given when it exists, else
   // content/<folder>/<name>[.json]. Empty when neither exists.
   static std::string Resolve(const std::string& nameOrPath, const std::string& folder);

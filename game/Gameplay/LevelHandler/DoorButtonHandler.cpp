@@ -113,8 +113,8 @@ void DoorButtonHandler::Bind(engine::ClassBinder<DoorButtonHandler>& b) {
       .Field("LeftDoorObject", &H::LeftDoorObject)
       .Field("RightDoorObject", &H::RightDoorObject)
       .Field("_animator", &H::_animator)
-      .Field("_animatorPlay", &H::_animatorPlay)
-      .Field("_animatorStop", &H::_animatorStop);
+      .Field("_animatorPlay", &H::_animatorPlay, {.names = engine::ContentName::AnimatorParameter, .of = "_animator"})
+      .Field("_animatorStop", &H::_animatorStop, {.names = engine::ContentName::AnimatorParameter, .of = "_animator"});
 }
 
 }  // namespace game

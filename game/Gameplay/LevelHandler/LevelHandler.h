@@ -53,7 +53,7 @@ struct HintProperties {
     b.Field("ghostParticle", &HintProperties::ghostParticle)
         .Field("ghostParticleCamera", &HintProperties::ghostParticleCamera)
         .Field("Description", &HintProperties::Description)
-        .Field("DescriptionWordId", &HintProperties::DescriptionWordId);
+        .Field("DescriptionWordId", &HintProperties::DescriptionWordId, {.names = engine::ContentName::Word});
   }
 };
 

@@ -125,10 +125,18 @@ TEST_F(Session, TheTimeLimitCutsAScriptShortAsAFailureOrRunsOnAfterItsEnd) {
   EXPECT_NE(out.str().find("Simulated 3.000 s"), std::string::npos) << out.str();
 }
 
-TEST_F(Session, AClickOnAnObjectThatIsNotThereIsBadInput) {
-  options.script = Write("s.json", R"({"steps": [{"click": "Canvas/NoSuchButton"}]})");
+TEST_F(Session, ClickAndHoldPathsAreLookedForInTheScenesTheScriptIsInBeforeItPlays) {
+  options.script = Write("s.json", R"({"steps": [{"click": "Canvas/HelloButton"}, {"load": "DeviceShowcase"},
+    {"waitScene": "DeviceShowcase"}, {"hold": "Canvas/NoSuchButton", "seconds": 1}, {"click": "Canvas/HelloButton"},
+    {"click": "World/Ground"}]})");
   EXPECT_EQ(Run(), 2);
-  EXPECT_NE(out.str().find("step 1 (click)"), std::string::npos) << out.str();
+  // Each path not found in the scene the script is in by then, and nothing else.
+  EXPECT_EQ(err.str(), "twofold: bad input: " + options.script +
+                           ": step 1 (click): no object \"Canvas/HelloButton\" in the scene Boot (nor in a template)\n" +
+                           options.script +
+                           ": step 4 (hold): no object \"Canvas/NoSuchButton\" in the scene DeviceShowcase (nor in "
+                           "Boot, nor in a template)\n");
+  EXPECT_FALSE(fs::exists(data)) << "the data folder is untouched";
 }
 
 TEST_F(Session, ASavedRecordShowsAsTheSavedLevel) {
