@@ -92,7 +92,7 @@ std::string Joined(const std::vector<std::string>& names) {
 }  // namespace
 
 std::vector<std::string> PlayScriptCheck::Faults(const PlayScript& script, const DeviceProfile& profile,
-                                                 const ScriptInputDriver& input) {
+                                                 const ScriptInputDriver& input, const std::string& firstScene) {
   std::vector<std::string> faults;
   DeviceProfile probe = profile;
   Finder finder;
@@ -101,7 +101,8 @@ std::vector<std::string> PlayScriptCheck::Faults(const PlayScript& script, const
     visited.erase(std::remove(visited.begin(), visited.end(), scene), visited.end());
     visited.push_back(scene);
   };
-  if (!ProjectSettings::scenes().empty()) visit(ProjectSettings::scenes().front());
+  if (!firstScene.empty()) visit(firstScene);
+  else if (!ProjectSettings::scenes().empty()) visit(ProjectSettings::scenes().front());
   for (const auto& s : script.steps) {
     switch (s.kind) {
       case PlayScript::Kind::Load:

@@ -16,9 +16,10 @@ namespace engine {
 
 class PlayScriptCheck {
  public:
-  // Every fault, each naming the step.
+  // Every fault, each naming the step. The script begins in `firstScene` (empty: the project's
+  // first scene).
   static std::vector<std::string> Faults(const PlayScript& script, const DeviceProfile& profile,
-                                         const ScriptInputDriver& input);
+                                         const ScriptInputDriver& input, const std::string& firstScene = {});
 };
 
 }  // namespace engine

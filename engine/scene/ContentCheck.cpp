@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -47,10 +46,6 @@ void CheckProject(const std::string& file) {
   if (!SceneFile::Parse(*text, file, j)) return;
   ProjectSettings::Reload();
   if (!j.is_object()) return;  // reported by the settings
-  static const std::set<std::string> known = {"scenes", "tags", "layers", "ignoreCollisions", "executionOrder",
-                                              "physicsFps", "navigation"};
-  for (auto& [key, value] : j.items())
-    if (!known.count(key)) Log::Error("{}: unknown key '{}'", file, key);
   if (ProjectSettings::scenes().empty()) Log::Error("{}: scenes: the project lists no scenes", file);
   for (size_t i = 0; i < ProjectSettings::scenes().size(); ++i) {
     NameUse use{ContentName::Scene, ProjectSettings::scenes()[i], "", nullptr, file, "scenes[" + std::to_string(i) + "]"};

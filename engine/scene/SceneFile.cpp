@@ -116,10 +116,8 @@ struct Builder {
     t->SetLocalScale(s);
     if (auto it = desc.find("rotation"); it != desc.end()) {
       if (it->is_array() && it->size() == 4) {
-        if (!std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_number(); })) {
-          Error(f.source, where, "rotation must be [x, y, z] or [x, y, z, w]");
-          return;
-        }
+        if (!std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_number(); }))
+          return Error(f.source, where, "rotation must be [x, y, z] or [x, y, z, w]");
         t->SetLocalRotation(
             Quaternion((*it)[3].get<float>(), (*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()));
       } else if (vec3("rotation", e)) {
@@ -147,6 +145,11 @@ struct Builder {
     Pose(desc, go->transform(), f, where);
   }
 
+  static std::string NameOf(const Json& desc, const std::string& otherwise) {
+    auto it = desc.find("name");
+    return it != desc.end() && it->is_string() ? it->get<std::string>() : otherwise;
+  }
+
   void UnknownKeys(const Json& desc, const std::set<std::string>& known, const Frame& f, const std::string& where) {
     for (auto& [key, value] : desc.items())
       if (!known.count(key)) Error(f.source, where, "unknown key '" + key + "'");
@@ -171,11 +174,9 @@ struct Builder {
       return nullptr;
     }
     if (desc.contains("template")) return MakeInstance(desc, scene, parent, at, f);
-    std::string name = "GameObject";
-    auto named = desc.find("name");
-    if (named != desc.end() && named->is_string()) name = named->get<std::string>();
+    std::string name = NameOf(desc, "GameObject");
     std::string where = at + "'" + name + "'";
-    if (named != desc.end() && !named->is_string()) Error(f.source, where, "name must be a string");
+    if (desc.contains("name") && !desc["name"].is_string()) Error(f.source, where, "name must be a string");
     UnknownKeys(desc, kObjectKeys, f, where);
     GameObject* go = Engine::Current().CreateObject(name, parent, scene);
     AddId(desc, go, f, where);
@@ -196,8 +197,7 @@ struct Builder {
   GameObject* MakeInstance(const Json& desc, Scene* scene, Transform* parent, const std::string& at, const Frame& f) {
     const Json& t = desc["template"];
     std::string name = t.is_string() ? t.get<std::string>() : std::string();
-    auto named = desc.find("name");
-    std::string where = at + "'" + (named != desc.end() && named->is_string() ? named->get<std::string>() : name) + "'";
+    std::string where = at + "'" + NameOf(desc, name) + "'";
     UnknownKeys(desc, kInstanceKeys, f, where);
     if (name.empty()) {
       Error(f.source, where, "\"template\" must name a template under templates/");

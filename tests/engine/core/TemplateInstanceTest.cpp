@@ -217,6 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInstance{R"({"template": "Instances/Room", "name": "R", "components": []})",
                     "scenes/Bad.json: objects[1]'R': unknown key 'components'"},
         BadInstance{R"({"template": "Instances/Room", "id": "hub"})", "scenes/Bad.json: objects[1]'Instances/Room': duplicate id \"hub\""},
+        BadInstance{R"({"template": "Instances/Room", "name": 5})",
+                    "scenes/Bad.json: objects[1]'Instances/Room': name must be a string"},
         BadInstance{R"({"name": "R", "children": [{"template": 7}]})",
                     "scenes/Bad.json: objects[1]'R'/'': \"template\" must name a template under templates/"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });

@@ -214,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
               "template)"},
         Fault{"ProjectListsMissingScene", "project.json", R"(["Start", "Next"])", R"(["Start", "Later"])",
               "project.json: scenes[1]: no scene 'Later' (scenes/Later.json)"},
+        Fault{"ProjectUnknownKey", "project.json", R"({"scenes")", R"({"sceens": [], "scenes")",
+              "project.json: unknown key 'sceens'"},
         Fault{"AssetUnknownField", "assets/Levels/One.json", R"("title")", R"("titel")",
               "assets/Levels/One.json: titel: unknown field 'titel'"},
         Fault{"CameraUnknownField", "cameras/Default.json", R"("distance")", R"("distanse")",
