@@ -7,6 +7,7 @@
 
 #include "app/UiInputDriver.h"
 #include "engine/device/PlaySession.h"
+#include "game/MainMenu/ScriptLevelStart.h"
 #include "game/Registration.h"
 
 namespace {
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
   o.savedLevelKey = "data";
   o.savedLevelField = "totalUnlockLevel";
   o.registerTypes = [] { game::RegisterAllTypes(); };
+  o.startScene = game::ScriptLevelStart::SceneFor;
+  o.enterLevel = game::ScriptLevelStart::Enter;
   engine::UiInputDriver input;
   if (check) return engine::PlaySession::Check(o, input, std::cout);
   return engine::PlaySession::Run(o, input, std::cout, std::cerr);

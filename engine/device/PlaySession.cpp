@@ -16,6 +16,7 @@
 #include "engine/device/PlayRunner.h"
 #include "engine/device/PlayScript.h"
 #include "engine/device/PlayScriptCheck.h"
+#include "engine/device/Prefs.h"
 #include "engine/device/PrefsFrameFlush.h"
 #include "engine/device/PrefsStore.h"
 #include "engine/device/ScriptInputDriver.h"
@@ -94,6 +95,39 @@ void PrintSummary(std::ostream& out, const PlayRunner& runner, const std::string
   out << fmt::format("Simulated {:.3f} s ({} frames) in {:.3f} s of wall time\n", simulated, frames, wall);
 }
 
+// The scene a start header begins in; empty for the project's first scene.
+std::string StartScene(const PlayScript& script, const PlaySession::Options& o) {
+  if (!script.start || !script.start->season) return {};
+  if (!o.startScene || !o.enterLevel)
+    throw InputError(script.file + ": start: this runner cannot enter a level (no game hook)");
+  std::string scene;
+  try {
+    scene = o.startScene(*script.start->season, *script.start->level);
+  } catch (const InputError& e) {
+    throw InputError(script.file + ": " + e.what());
+  }
+  if (!Content::Exists("scenes/" + scene + ".json"))
+    throw InputError(script.file + ": start: there is no scene " + scene + " (content/scenes/" + scene + ".json)");
+  return scene;
+}
+
+// The store a start header begins with.
+void WriteStartStore(const PlayScript& script, const PlaySession::Options& o) {
+  const PlayScript::Start& start = *script.start;
+  Prefs::DeleteAll();
+  for (auto& [key, value] : start.prefs.items()) {
+    if (value.is_string()) Prefs::SetString(key, value.get<std::string>());
+    else if (value.is_boolean()) Prefs::SetInt(key, value.get<bool>() ? 1 : 0);
+    else if (value.is_number_integer()) Prefs::SetInt(key, value.get<int>());
+    else if (value.is_number()) Prefs::SetFloat(key, value.get<float>());
+    else Prefs::SetString(key, value.dump());
+  }
+  if (start.season) o.enterLevel(*start.season, *start.level);
+  Prefs::Save();
+  Log::Info("[Run] Start: a store of {} key(s){}", start.prefs.size(),
+            start.season ? fmt::format(", season {} level {}", *start.season, *start.level) : std::string());
+}
+
 }  // namespace
 
 std::string PlaySession::Resolve(const std::string& nameOrPath, const std::string& folder) {
@@ -139,7 +173,7 @@ int PlaySession::Run(const Options& o, ScriptInputDriver& input, std::ostream& o
   Log::SetCapture(false);
 
   // Everything is read and checked before the data folder is touched.
-  std::string scriptPath, profilePath;
+  std::string scriptPath, profilePath, startScene;
   PlayScript script;
   DeviceProfile profile;
   try {
@@ -152,6 +186,7 @@ int PlaySession::Run(const Options& o, ScriptInputDriver& input, std::ostream& o
     if (profilePath.empty()) throw InputError(deviceArg + ": no such device profile (nor under content/devices)");
     profile = DeviceProfile::LoadFile(profilePath);
     CheckSteps(script, profile, input);
+    startScene = StartScene(script, o);
     if (ProjectSettings::scenes().empty()) throw InputError("content/project.json: the project lists no scenes");
     if (o.fps < 1) throw InputError("--fps: must be at least 1");
     if (o.dataDir.empty()) throw InputError("--data-dir: no data folder");
@@ -188,7 +223,8 @@ int PlaySession::Run(const Options& o, ScriptInputDriver& input, std::ostream& o
     runner.Begin();
     Log::Info("[Run] Script {}, device {}, data folder {}", scriptPath, profilePath, dir.string());
 
-    const std::string first = ProjectSettings::scenes().front();
+    if (script.start) WriteStartStore(script, o);
+    const std::string first = startScene.empty() ? ProjectSettings::scenes().front() : startScene;
     if (!SceneManager::LoadSceneNow(first)) {
       err << "twofold: bad input: the first scene " << first << " could not be loaded\n";
       return 2;
