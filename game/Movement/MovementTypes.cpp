@@ -14,6 +14,7 @@
 #include "game/Movement/SnowballController.h"
 #include "game/Movement/SplineMoverTriggerHandler.h"
 #include "game/Movement/SplineTriggerMover.h"
+#include "game/Movement/vPushActionController.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void RegisterMovementTypes() {
   TypeRegistry::Register<CrouchTriggerHandler>("CrouchTriggerHandler");
   TypeRegistry::Register<MoveableGround>("MoveableGround");
   TypeRegistry::Register<PlayerClimbingTriggerHandler>("PlayerClimbingTriggerHandler");
+  TypeRegistry::Register<vPushActionController>("vPushActionController");
   engine::Statics::Register("DollyCartWingController", [] { DollyCartWingController::failedWithGlider = false; });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/device/InAppReview.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LightmapSettings.h"
+#include "engine/reflect/JsonRecord.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Gameplay/LevelHandler/LevelLightmapData.h"
 #include "game/Gameplay/LevelHandler/DoorButtonHandler.h"
@@ -20,6 +21,8 @@
 #include "game/Gameplay/LevelHandler/LevelCompletion.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
 #include "game/Gameplay/LevelHandler/LevelHandlerForVariant.h"
+#include "game/Gameplay/LevelHandler/LevelObjective.h"
+#include "game/Gameplay/LevelHandler/LevelsRegistry.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 #include "game/Services/Ads/AdManager.h"
 #include "game/Services/Ads/InGameAdManager.h"
@@ -199,6 +202,33 @@ TEST_F(LevelWorld, SkippingOnTheFirstFrameTakesTheRoadOfAFinishedIntro) {
   EXPECT_TRUE(Controls(p2));
 }
 
+TEST_F(LevelWorld, ASkipPressAfterTheLevelIsGoneDoesNothing) {
+  BuildLevel(30.0);
+  StartLoader(0, 1);
+  ASSERT_TRUE(ui->SkipCutsceneButton->gameObject()->activeSelf());
+  engine::Object::DestroyImmediate(level->gameObject());
+  ui->SkipCutsceneButton->onClick.Invoke();
+  Step();
+  EXPECT_EQ(EventCount("ui_interaction"), 0);  // no CutScene_End from a level that is gone
+}
+
+TEST_F(LevelWorld, TheFirstLevelsRegistryStaysAndALaterOneRemovesItsOwnObject) {
+  auto* first = Create("Registry")->AddComponent<game::LevelsRegistry>();
+  auto* later = Create("LaterRegistry")->AddComponent<game::LevelsRegistry>();
+  engine::Ref<engine::GameObject> laterObject(later->gameObject());
+  Step();
+  EXPECT_EQ(game::LevelsRegistry::Instance.Get(), first);
+  EXPECT_FALSE(laterObject);
+  EXPECT_TRUE(first->gameObject()->activeInHierarchy());
+}
+
+TEST_F(LevelWorld, ALevelObjectiveReadsAndWritesItsOneLine) {
+  EXPECT_EQ(engine::ToJson(game::LevelObjective{}), R"({"objective":"Dummy Text"})");
+  auto read = engine::FromJson<game::LevelObjective>(R"({"objective":"Open the gate"})");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->objective, "Open the gate");
+}
+
 TEST_F(LevelWorld, BadIndexOrEmptyEntryActivatesNothing) {
   StartLoader(3, 2);
   EXPECT_FALSE(loader->currentLevelHandler);
@@ -333,13 +363,16 @@ TEST_P(Variants, RemoteEntryPicksTheEnvironmentOfItsOwnLevel) {
     remote->levelsABConfig.chapters.push_back(ch);
   }
   BuildLevel();
-  level->questObject = "own";
+  auto own = std::make_unique<game::QuestInfoSO>();
+  std::unique_ptr<game::QuestInfoSO> quests[2] = {std::make_unique<game::QuestInfoSO>(),
+                                                  std::make_unique<game::QuestInfoSO>()};
+  level->questObject = own.get();
   auto* variants = level->gameObject()->AddComponent<game::LevelHandlerForVariant>();
   variants->currentLevelIndex = 7;
   engine::GameObject* envs[2] = {Create("Env0"), Create("Env1")};
   for (int k = 0; k < 2; ++k) {
     game::LevelVariantProperties v;
-    v.questObject = "quest" + std::to_string(k);
+    v.questObject = quests[k].get();
     v.levelEnviroment = envs[k];
     variants->levelVariantProperties.push_back(v);
   }
@@ -353,7 +386,7 @@ TEST_P(Variants, RemoteEntryPicksTheEnvironmentOfItsOwnLevel) {
     EXPECT_EQ(envs[1]->activeSelf(), c.wantActiveEnv == 1);
     EXPECT_EQ(hub->currentlevelVariantIndex, c.variant);
   }
-  EXPECT_EQ(level->questObject, c.wantQuestSwapped ? "quest" + std::to_string(c.variant - 1) : "own");
+  EXPECT_EQ(level->questObject.Get(), c.wantQuestSwapped ? quests[c.variant - 1].get() : own.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Variants,
