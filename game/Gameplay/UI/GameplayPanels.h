@@ -38,11 +38,6 @@ class LevelFailPanel : public UIBaseState {
   static void Bind(engine::ClassBinder<LevelFailPanel>& b) { b.Base<UIBaseState>(); }
 };
 
-class SettingsPanel : public UIBaseState {
- public:
-  static void Bind(engine::ClassBinder<SettingsPanel>& b) { b.Base<UIBaseState>(); }
-};
-
 // The hint book; its two pages close with their outro animations.
 class HintSystemUI : public UIBaseState {
  public:
@@ -57,12 +52,6 @@ class HintSystemUI : public UIBaseState {
 class SignMatchUIPanel : public UIBaseState {
  public:
   static void Bind(engine::ClassBinder<SignMatchUIPanel>& b) { b.Base<UIBaseState>(); }
-};
-
-// The loading panel; switching it on starts the load of AppEventManager's ScenetoLoad.
-class Splash : public UIBaseState {
- public:
-  static void Bind(engine::ClassBinder<Splash>& b) { b.Base<UIBaseState>(); }
 };
 
 }  // namespace game
