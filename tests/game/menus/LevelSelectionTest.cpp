@@ -258,6 +258,67 @@ TEST_F(CardTrigger, OnlyCollidersTaggedAsCardsAreChosen) {
   EXPECT_FALSE(trigger->_playButton->activeSelf());
 }
 
+// A season's scroller as the scene lays it out: the cards on the scroll content, the trigger in
+// the middle of the view; dragging the content carries the cards' colliders through the trigger.
+class ScrollerCards : public CardTrigger {
+ protected:
+  static constexpr float kView = 1000.f, kSpacing = 400.f;
+  void Build(int unlocked) {
+    record->_gameData.totalUnlockLevel = unlocked;
+    trigger->_totalLevelsToShow = 14;
+    auto* view = Off("Scroller");
+    view->AddComponent<engine::RectTransform>()->SetSizeDelta({kView, 400.f});
+    scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->SetVertical(false);
+    scroll->SetInertia(false);
+    auto* content = Create("Content", view->transform())->AddComponent<engine::RectTransform>();
+    content->SetAnchorMin({0.f, 0.5f});
+    content->SetAnchorMax({0.f, 0.5f});
+    content->SetPivot({0.f, 0.5f});
+    content->SetSizeDelta({kView + kSpacing * 14.f, 400.f});
+    scroll->SetContent(content);
+    for (int i = 0; i < 15; ++i) {
+      game::LevelButtonClickable* card = Card(i, 0.f);
+      card->transform()->SetParent(content->transform(), false);
+      auto* rect = card->gameObject()->AddComponent<engine::RectTransform>();
+      rect->SetAnchorMin({0.f, 0.5f});
+      rect->SetAnchorMax({0.f, 0.5f});
+      rect->SetAnchoredPosition({kView / 2.f + kSpacing * static_cast<float>(i), 0.f});
+    }
+    trigger->transform()->SetParent(view->transform(), false);
+    trigger->gameObject()->AddComponent<engine::RectTransform>();
+    auto* controller = view->AddComponent<game::LevelScrollController>();
+    controller->scrollRect = scroll;
+    controller->totalLevels = 15;
+    view->SetActive(true);
+    RunFor(0.1);
+  }
+  // A finger drag spread over `seconds`, one move a frame.
+  void DragOver(float pixels, double seconds) {
+    ASSERT_TRUE(testing_support::Delivered(engine::PointerDriver::BeginDrag("Canvas/Scroller")));
+    const int frames = static_cast<int>(seconds * fps);
+    for (int i = 0; i < frames; ++i) {
+      engine::PointerDriver::DragBy({pixels / static_cast<float>(frames), 0.f});
+      Step();
+    }
+    engine::PointerDriver::EndDrag();
+    RunFor(0.1);
+  }
+  engine::ScrollRect* scroll = nullptr;
+};
+
+TEST_F(ScrollerCards, TheHighestUnlockedCardOpensUnderTheTriggerAndADragChoosesAnEarlierOne) {
+  Build(7);
+  EXPECT_EQ(LevelSelectionManager::currentLevelIndex, 7);
+  EXPECT_TRUE(trigger->_playButton->activeSelf());
+  DragOver(3.f * kSpacing, 0.5);
+  EXPECT_EQ(LevelSelectionManager::currentLevelIndex, 4);
+  EXPECT_TRUE(trigger->_playButton->activeSelf());
+  DragOver(-10.f * kSpacing, 0.5);
+  EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.5f) << "never past the highest unlocked card";
+  EXPECT_EQ(LevelSelectionManager::currentLevelIndex, 7);
+}
+
 // The road from Play.
 
 TEST_F(Levels, PlaySavesShowsTheLoadingPanelAndAsksForTheInterstitialHalfASecondLater) {
