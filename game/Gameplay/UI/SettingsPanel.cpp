@@ -204,16 +204,20 @@ std::string SettingsPanel::LowMediumHigh(int index) const {
   return engine::Localization::GetText(ids[index]);
 }
 
-void SettingsPanel::OnLeftFPSBtnClicked() {
-  if (_currentFpsIndex <= 0) return;
-  UpdateFPSUI(--_currentFpsIndex);
+bool SettingsPanel::StepSelector(int& index, int step, const VideoSettingProperties& selector) {
+  const int next = index + step;
+  if (next < 0 || next > selector.Choices() - 1) return false;  // nothing at the ends
+  index = next;
   Click();
+  return true;
+}
+
+void SettingsPanel::OnLeftFPSBtnClicked() {
+  if (StepSelector(_currentFpsIndex, -1, FpsProperties)) UpdateFPSUI(_currentFpsIndex);
 }
 
 void SettingsPanel::OnRightFPSBtnClicked() {
-  if (_currentFpsIndex >= FpsProperties.Choices() - 1) return;
-  UpdateFPSUI(++_currentFpsIndex);
-  Click();
+  if (StepSelector(_currentFpsIndex, 1, FpsProperties)) UpdateFPSUI(_currentFpsIndex);
 }
 
 void SettingsPanel::OnQualityButtonClicked(bool isRightButton) {
@@ -242,29 +246,23 @@ engine::Routine SettingsPanel::ChangeQualityRoutine(bool isRightButton) {
 }
 
 void SettingsPanel::OnLeftPostProcessingBtnClicked() {
-  if (_currentPostProcessingIndex <= 0) return;
-  UpdatePostProcessingUI(--_currentPostProcessingIndex);
-  Click();
+  if (!StepSelector(_currentPostProcessingIndex, -1, PostProcessingProperties)) return;
+  UpdatePostProcessingUI(_currentPostProcessingIndex);
   if (!IsMainMenu) AdjustSettingValues();
 }
 
 void SettingsPanel::OnRightPostProcessingBtnClicked() {
-  if (_currentPostProcessingIndex >= PostProcessingProperties.Choices() - 1) return;
-  UpdatePostProcessingUI(++_currentPostProcessingIndex);
-  Click();
+  if (!StepSelector(_currentPostProcessingIndex, 1, PostProcessingProperties)) return;
+  UpdatePostProcessingUI(_currentPostProcessingIndex);
   if (!IsMainMenu) AdjustSettingValues();
 }
 
 void SettingsPanel::OnLeftShadowBtnClicked() {
-  if (_currentShadowIndex <= 0) return;
-  UpdateShadowUI(--_currentShadowIndex);
-  Click();
+  if (StepSelector(_currentShadowIndex, -1, ShadowProperties)) UpdateShadowUI(_currentShadowIndex);
 }
 
 void SettingsPanel::OnRightShadowBtnClicked() {
-  if (_currentShadowIndex >= ShadowProperties.Choices() - 1) return;
-  UpdateShadowUI(++_currentShadowIndex);
-  Click();
+  if (StepSelector(_currentShadowIndex, 1, ShadowProperties)) UpdateShadowUI(_currentShadowIndex);
 }
 
 void SettingsPanel::UpdateFPSUI(int index) {

@@ -186,6 +186,8 @@ class SettingsPanel : public UIBaseState {
   SliderProperties* SliderRow(int index);
   void OnVolumeChanged(engine::GameObject* obj, const std::string& parameter, float GameData::*field,
                        const SliderProperties& row);
+  // One step of a selector's arrows with its click; false (and no click) at the ends.
+  bool StepSelector(int& index, int step, const VideoSettingProperties& selector);
   void UpdateArrows(const VideoSettingProperties& selector, int index, bool setInteractable);
   void SetSelectorText(const VideoSettingProperties& selector, const std::string& text);
   std::string LowMediumHigh(int index) const;

@@ -25,6 +25,7 @@
 #include "game/MainMenu/SeasonSelectionPanel.h"
 #include "game/Gameplay/UI/SettingsPanel.h"
 #include "game/Services/Startup/Splash.h"
+#include "tests/game/common/AudioHelpers.h"
 #include "tests/game/common/RecordHelpers.h"
 #include "tests/game/services/AdsWorld.h"
 
@@ -45,19 +46,12 @@ class MenuWorld : public services_test::AdsWorld {
   }
 
   void MakeAudio() {
-    auto* go = Create("AudioManager");
-    go->SetActive(false);
-    audio = go->AddComponent<game::AudioManager>();
-    audio->masterAudioSource = go->AddComponent<engine::AudioSource>();
-    audio->musicAudioSource = go->AddComponent<engine::AudioSource>();
-    audio->soundAudioSource = go->AddComponent<engine::AudioSource>();
-    audio->voiceoverAudioSource = go->AddComponent<engine::AudioSource>();
-    mixer = engine::Assets::Load<engine::AudioMixer>("Audio/GameMixer");
-    audio->audioMixer = mixer;
+    std::vector<engine::AudioClip*> clips;
     for (const char* name : {"UI_Click_1", "UI_Click_2", "UI_Click_3", "level_slider"})
-      audio->audioClips.emplace_back(engine::AudioClip::Create(name, 0.4f));
-    audio->audioClips.emplace_back(engine::AudioClip::Create("Main Menu Music", 60.f));
-    go->SetActive(true);
+      clips.push_back(engine::AudioClip::Create(name, 0.4f));
+    clips.push_back(engine::AudioClip::Create("Main Menu Music", 60.f));
+    mixer = engine::Assets::Load<engine::AudioMixer>("Audio/GameMixer");
+    audio = common_test::MakeAudioManager(Create("AudioManager"), clips, mixer);
   }
 
   // A switched-off object under the canvas (made on first use).
