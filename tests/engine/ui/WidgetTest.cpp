@@ -127,6 +127,24 @@ TEST_F(Widgets, AClickDoesNothingOnAHiddenBlockedOrNonInteractableButton) {
   EXPECT_EQ(PointerDriver::Click("Canvas/Panel/Go").status, Status::NotFound);
 }
 
+TEST_F(Widgets, AButtonThatSwitchesItselfOffWhenClickedReportsTheClickItTook) {
+  GameObject* canvas = testing_support::MakeCanvas();
+  auto* button = testing_support::MakeWidget<Button>("Load", canvas);
+  int clicks = 0;
+  button->onClick.AddListener([&] {
+    ++clicks;
+    button->SetInteractable(false);  // no second press while the load runs
+  });
+  EXPECT_TRUE(testing_support::Click("Canvas/Load"));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(PointerDriver::Click("Canvas/Load").status, Status::NotInteractable);
+  EXPECT_EQ(clicks, 1);
+  button->SetInteractable(true);
+  ASSERT_TRUE(testing_support::Delivered(PointerDriver::Press("Canvas/Load")));
+  EXPECT_TRUE(testing_support::Delivered(PointerDriver::Release())) << "a hold's release is judged the same way";
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Widgets, AClickOnAChildReachesTheButtonAbove) {
   GameObject* canvas = testing_support::MakeCanvas();
   auto* button = testing_support::MakeWidget<Button>("Go", canvas);
