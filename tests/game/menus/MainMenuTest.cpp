@@ -111,7 +111,9 @@ TEST_P(PanelChanges, EachChangeShowsItsPanelWithItsSoundAndFunnelName) {
   RunFor(0.5);
   c.change(menu);
   EXPECT_TRUE(Sounding(c.sound));
-  if (*c.funnel) EXPECT_TRUE(Funnel(c.funnel));
+  if (*c.funnel) {
+    EXPECT_TRUE(Funnel(c.funnel));
+  }
   EXPECT_EQ(customizationButton->gameObject()->activeSelf(), c.customizationButton);
   for (game::UIBaseState* p : std::initializer_list<game::UIBaseState*>{title, season, level})
     EXPECT_EQ(p->gameObject()->activeSelf(), p->gameObject()->name() == c.shown) << p->gameObject()->name();
