@@ -14,10 +14,13 @@
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
 #include "game/Gameplay/GameplayTypes.h"
 #include "game/Gameplay/LevelHandler/LevelTypes.h"
+#include "game/Gameplay/QuestSystem/QuestSystemTypes.h"
+#include "game/Gameplay/Tutorial/TutorialTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
 #include "game/Gameplay/Triggers/TriggerTypes.h"
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
 #include "game/MainMenu/MainMenuTypes.h"
+#include "game/Movement/MovementTypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
 
@@ -44,6 +47,9 @@ void RegisterAllTypes() {
   RegisterTriggerTypes();
   RegisterLevelTypes();
   RegisterMainMenuTypes();
+  RegisterQuestSystemTypes();
+  RegisterTutorialTypes();
+  RegisterMovementTypes();
 }
 
 }  // namespace game

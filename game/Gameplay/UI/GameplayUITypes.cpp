@@ -13,6 +13,7 @@
 #include "game/Gameplay/UI/SceneTextLocalization.h"
 #include "game/Gameplay/UI/SettingsPanel.h"
 #include "game/Gameplay/UI/TaplixAlphaToggler.h"
+#include "game/Gameplay/UI/TickerText.h"
 #include "game/Gameplay/UI/UIBaseState.h"
 
 namespace game {
@@ -44,6 +45,7 @@ void RegisterGameplayUITypes() {
   TypeRegistry::Register<ImageAlphaToggler>("ImageAlphaToggler");
   TypeRegistry::Register<TaplixAlphaToggler>("TaplixAlphaToggler");
   TypeRegistry::Register<FPSDisplay>("FPSDisplay");
+  TypeRegistry::Register<TickerText>("TickerText");
   engine::EnumNames::Register<GameplayUIEnum>({{"Player1Control", 0}, {"Player2Control", 1}, {"PausePanel", 2},
       {"GameCompletionPanel", 3}, {"GameFailedPanel", 4}, {"PlaycutSceneUI", 5}, {"TunnelPanelUI", 6},
       {"SettingPanelUI", 7}, {"FirstCutScene", 8}, {"EndingCutScene", 9}, {"HintSystemUI", 10},
