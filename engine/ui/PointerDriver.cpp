@@ -240,11 +240,13 @@ PointerDriver::Result PointerDriver::Drag(const std::string& path, Vector2 delta
 }
 
 PointerDriver::Result PointerDriver::Drag(GameObject* target, Vector2 delta, int moves) {
-  if (Result r = BeginDrag(target); !r && r.status != Status::NotInteractable) return r;
+  // The widget's state at the start of the drag is the answer, as for a click.
+  Result begun = BeginDrag(target);
+  if (!begun && begun.status != Status::NotInteractable) return begun;
   moves = moves < 1 ? 1 : moves;
   for (int i = 0; i < moves; ++i) DragBy(delta / static_cast<float>(moves));
   EndDrag();
-  return Outcome(target);
+  return begun;
 }
 
 bool PointerDriver::pressing() {

@@ -154,7 +154,8 @@ TEST_F(Runner, ADragOnNoObjectIsBadInputAndARefusedMoveFailsTheStep) {
   input.answers["Canvas/Gone"] = {ScriptInputDriver::Outcome::UnknownTarget, "no object \"Canvas/Gone\""};
   auto& missing = Play(R"([{"drag": "Canvas/Gone", "pixels": [10, 0]}])");
   EXPECT_EQ(missing.exitCode(), 2);
-  EXPECT_EQ(missing.failure(), "t.json: step 1 (drag): no object \"Canvas/Gone\"");
+  EXPECT_EQ(missing.failure(), "t.json: step 1 (drag): no object \"Canvas/Gone\" in the scene " +
+                                   engine::SceneManager::GetActiveScene()->name());
 
   input.answers["drag"] = {ScriptInputDriver::Outcome::Refused, "Canvas/Scroller is switched off"};
   auto& refused = Play(R"([{"drag": "Canvas/Scroller", "pixels": [10, 0], "seconds": 1}])");

@@ -222,6 +222,16 @@ TEST_F(Widgets, DraggingASliderMovesItByTheDraggedShareOfItsWidth) {
   EXPECT_FLOAT_EQ(slider->value(), 100.f);
 }
 
+TEST_F(Widgets, ASliderThatLocksItselfWhileDraggedReportsTheDragItTook) {
+  GameObject* canvas = testing_support::MakeCanvas();
+  auto* slider = testing_support::MakeWidget<engine::Slider>("Volume", canvas, {200.f, 20.f});
+  slider->SetMaxValue(100);
+  slider->onValueChanged.AddListener([&](float) { slider->SetInteractable(false); });
+  EXPECT_TRUE(testing_support::Drag("Canvas/Volume", {50.f, 0.f}, 2));
+  EXPECT_FLOAT_EQ(slider->value(), 12.5f) << "the second move met a locked slider";
+  EXPECT_EQ(PointerDriver::Drag("Canvas/Volume", {50.f, 0.f}).status, Status::NotInteractable);
+}
+
 TEST_F(Widgets, ToggleFlipsOnClickAndReportsOnlyRealChanges) {
   GameObject* canvas = testing_support::MakeCanvas();
   auto* toggle = testing_support::MakeWidget<engine::Toggle>("Haptics", canvas);
