@@ -20,6 +20,7 @@
 #include "game/Gameplay/Triggers/TriggerTypes.h"
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
 #include "game/Movement/MovementTypes.h"
+#include "game/Puzzles/Mechanical/MechanicalTypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
 
@@ -48,6 +49,7 @@ void RegisterAllTypes() {
   RegisterQuestSystemTypes();
   RegisterTutorialTypes();
   RegisterMovementTypes();
+  RegisterMechanicalTypes();
 }
 
 }  // namespace game
