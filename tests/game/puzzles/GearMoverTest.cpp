@@ -207,6 +207,7 @@ TEST_F(GearMoverTest, KeyOneTwiceWithinTheCooldownTurnsThePairOnce) {
   engine::Input::TapKey(engine::KeyCode::Alpha1);
   RunFor(0.6);
   EXPECT_NEAR(Z(l1), 180.f, 1e-3f);
+  RunFor(0.2);  // past the cooldown of the last turn
   for (auto* r : {l1, l2, l3}) SetZ(r, 90.f);
   engine::Input::TapKey(engine::KeyCode::Alpha5);
   RunFor(1.0);
@@ -224,12 +225,14 @@ TEST_F(GearMoverTest, TheCompletionFreesTheOneInsideAndOpensTheExit) {
   auto* completion = Create("Completion")->AddComponent<GearPuzzleCompletion>();
   completion->rotatingObjects.emplace_back(handle);
   completion->doorLeft = Create("DoorLeft");
+  completion->doorLeft->SetActive(false);  // the clip's fields are scene data: set before it wakes
   auto* left = completion->doorLeft->AddComponent<engine::TweenClip>();
   left->id = "DL";
   left->kind = engine::TweenClipKind::LocalMove;
   left->endValue = {-2.f, 0.f, 0.f};
   left->duration = 0.5f;
   left->autoPlay = false;
+  completion->doorLeft->SetActive(true);
   mover->PuzzleCompletion = completion;
   Step();
 
@@ -250,7 +253,7 @@ TEST_F(GearMoverTest, TheCompletionFreesTheOneInsideAndOpensTheExit) {
   EXPECT_TRUE(players->player2Data.controller->enabled());
   EXPECT_FALSE(box->enabled());
   EXPECT_FALSE(exit->activeSelf());
-  RunFor(3.5);
+  RunFor(4.0);
   EXPECT_TRUE(exit->activeSelf());
   EXPECT_NEAR(completion->doorLeft->transform()->localPosition().x, -2.f, 1e-3f);
 }

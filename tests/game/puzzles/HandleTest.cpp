@@ -67,7 +67,11 @@ TEST_F(RotatingObjectTest, SteppedTurnsStartOnlyAtFullDeflectionUntilALimitRefus
   EXPECT_EQ(s.CurrentRotation, 180.f);
   EXPECT_NEAR(engine::Mathf::DeltaAngle(0.f, Yaw()), 180.f, 1e-2f);
   EXPECT_FALSE(handle->isRotating);
+  Hold(p1, "H", 0.f);
+  RunFor(0.5);
   Hold(p1, "H", -1.f);
+  RunFor(0.4);  // full deflection after 1/3 s: one turn back starts
+  Hold(p1, "H", 0.f);
   RunFor(0.5);
   EXPECT_EQ(s.CurrentRotation, 90.f);
 }
@@ -85,9 +89,6 @@ TEST_F(RotatingObjectTest, InsideTheCooldownTurnsApplyAtOnceWithoutTrackActions)
   auto& s = handle->rotationSettings;
   s.RotationWithAngle = true;
   s.RotationDuration = 0.1f;
-  s.IsRotationLimited = true;
-  s.MinRotationAngle = -1000.f;
-  s.MaxRotationAngle = 1000.f;
   TakeHold();
   Hold(p1, "H", 1.f);
   RunFor(0.4);  // full deflection after 1/3 s, then one timed turn
