@@ -2,13 +2,7 @@
 
 namespace game {
 
-void GearMovementController::OnSubscribeEvent() {
-  currentPushingObject = PushSubscription::Running(pushingObjects);
-  engine::Ref<GearMovementController> self(this);
-  subscription_.Add(currentPushingObject.Get(), [self](float input) {
-    if (self) self->HandleObjectRotated(input);
-  });
-}
+void GearMovementController::OnSubscribeEvent() { subscription_.Follow(this); }
 
 void GearMovementController::SetMovementState(bool isForward, bool isBackward) {
   IsMovingForward = isForward;

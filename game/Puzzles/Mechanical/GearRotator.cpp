@@ -7,13 +7,7 @@
 
 namespace game {
 
-void GearRotator::OnSubscribeEvent() {
-  currentPushingObject = PushSubscription::Running(pushingObjects);
-  engine::Ref<GearRotator> self(this);
-  subscription_.Add(currentPushingObject.Get(), [self](float input) {
-    if (self) self->HandleObjectRotated(input);
-  });
-}
+void GearRotator::OnSubscribeEvent() { subscription_.Follow(this); }
 
 void GearRotator::HandleObjectRotated(float input) {
   if (waypoints.empty() || engine::Mathf::Approximately(input, 0.f)) return;

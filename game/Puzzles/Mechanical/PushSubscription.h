@@ -17,6 +17,16 @@ class PushSubscription {
   // The first handle of `handles` whose interaction runs; none when none does.
   static PushingObject* Running(const std::vector<engine::Ref<PushingObject>>& handles);
   void Add(PushingObject* handle, std::function<void(float)> handler);
+  // A follower (with `pushingObjects`, `currentPushingObject` and `HandleObjectRotated(float)`)
+  // takes the running handle of its list and listens to it.
+  template <class F>
+  void Follow(F* follower) {
+    follower->currentPushingObject = Running(follower->pushingObjects);
+    engine::Ref<F> self(follower);
+    Add(follower->currentPushingObject.Get(), [self](float input) {
+      if (self) self->HandleObjectRotated(input);
+    });
+  }
   void RemoveOne();
 
  private:

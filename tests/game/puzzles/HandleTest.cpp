@@ -237,6 +237,7 @@ TEST_F(CraneTest, TheSeatTakesHalfASecondThenBothAxesDriveTheClampedParts) {
   RunFor(1.0);
   EXPECT_TRUE(Sounds("Mirror Rotate")) << "only the horizontal value at full deflection";
 
+  Control(p2);  // the other one is controlled at the press: the one in the seat is freed
   Press();
   EXPECT_FALSE(crane->_isCraneControllerEnable);
   EXPECT_EQ(p1->transform()->parent(), nullptr);
