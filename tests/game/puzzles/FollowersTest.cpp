@@ -88,7 +88,9 @@ TEST_F(FollowerTest, AStoneFollowsThePushFromThreeTenthsOfDeflection) {
     EXPECT_EQ(stone->IsMovingForward, c.forward);
     EXPECT_EQ(stone->IsMovingBackward, c.backward);
     EXPECT_EQ(stone->pathTweenClip->tween().isPlaying(), c.forward || c.backward);
-    if (c.backward) EXPECT_TRUE(stone->pathTweenClip->tween().isBackwards());
+    if (c.backward) {
+      EXPECT_TRUE(stone->pathTweenClip->tween().isBackwards());
+    }
   }
   EXPECT_NEAR(stone->transform()->position().x, at, 1e-4f);
 }
