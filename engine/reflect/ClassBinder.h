@@ -40,6 +40,19 @@ class ClassBinder {
     return *this;
   }
 
+  // A field or method declared in a base class of T (bound as if T declared it), so a shared part
+  // of several bound classes can be bound by each of them.
+  template <class F, class B>
+    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T> && !std::is_function_v<F>)
+  ClassBinder& Field(const std::string& name, F B::*member, FieldOptions opt = {}) {
+    return Field(name, static_cast<F T::*>(member), opt);
+  }
+  template <class R, class B, class... A>
+    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
+  ClassBinder& Method(const std::string& name, R (B::*m)(A...)) {
+    return Method(name, static_cast<R (T::*)(A...)>(m));
+  }
+
   // Takes the fields and methods of a bound base class.
   template <class B>
   ClassBinder& Base() {

@@ -9,6 +9,7 @@
 #include "game/Movement/GliderTriggerHandler.h"
 #include "game/Movement/MoveableGround.h"
 #include "game/Movement/PlayerClimbingTriggerHandler.h"
+#include "game/Movement/PushingObject.h"
 #include "game/Movement/SeesawAndSplineDualTriggerHandler.h"
 #include "game/Movement/SeesawTriggerHandler.h"
 #include "game/Movement/SnowballController.h"
@@ -34,6 +35,7 @@ void RegisterMovementTypes() {
   TypeRegistry::Register<PlayerClimbingTriggerHandler>("PlayerClimbingTriggerHandler");
   TypeRegistry::Register<vPushActionController>("vPushActionController");
   engine::Statics::Register("DollyCartWingController", [] { DollyCartWingController::failedWithGlider = false; });
+  TypeRegistry::Register<PushingObject>("PushingObject");
 }
 
 }  // namespace game
