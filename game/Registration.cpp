@@ -20,6 +20,8 @@
 #include "game/Gameplay/Triggers/TriggerTypes.h"
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
 #include "game/Movement/MovementTypes.h"
+#include "game/Puzzles/Light/LightTypes.h"
+#include "game/Puzzles/Mechanical/MechanicalTypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
 
@@ -48,6 +50,8 @@ void RegisterAllTypes() {
   RegisterQuestSystemTypes();
   RegisterTutorialTypes();
   RegisterMovementTypes();
+  RegisterMechanicalTypes();
+  RegisterLightTypes();
 }
 
 }  // namespace game
