@@ -81,7 +81,10 @@ void vPushActionController::Update() { UpdateInput(); }
 
 void vPushActionController::LateUpdate() { UpdateIK(); }
 
-void vPushActionController::FixedUpdate() { canUpdateIK = true; }
+void vPushActionController::FixedUpdate() {
+  canUpdateIK = true;
+  stepped_ = true;
+}
 
 void vPushActionController::UpdateInput() {
   EnterExitInput();
@@ -200,7 +203,8 @@ void vPushActionController::OnAnimatorMoveEvent() {
   if (!Driving()) return;
   MoveObject();
   MoveCharacter();
-  if (pushPoint) lastBodyPosition = pushPoint->bodyPosition();
+  if (stepped_ && pushPoint) lastBodyPosition = pushPoint->bodyPosition();
+  stepped_ = false;
   CheckBreakActionConditions();
 }
 
@@ -233,8 +237,11 @@ void vPushActionController::MoveObject() {
   movementDirection = ClampDirection(pushPoint->transform()->TransformDirection(inputDirection));
   Vector3 v = body->velocity();
   body->SetVelocity({s * movementDirection.x * inputWeight, v.y * inputWeight, s * movementDirection.z * inputWeight});
-  if (Vec3::Distance(body->position(), lastBodyPosition) > kMovedDistance) SetMoving(inputWeight > 0.f);
-  else if (isMoving) SetMoving(false);
+  // Frames outnumber physics steps: a frame without a step says nothing about the body moving.
+  if (stepped_) {
+    if (Vec3::Distance(body->position(), lastBodyPosition) > kMovedDistance) SetMoving(inputWeight > 0.f);
+    else if (isMoving) SetMoving(false);
+  }
   if (isMoving)
     if (engine::PushableObject* pushable = pushPoint->pushableObject())
       pushable->NotifySpeedChanged(std::min(1.f, Vec3::Magnitude(body->velocity())));

@@ -127,6 +127,9 @@ class vPushActionController : public engine::Script, public engine::AnimatorMove
   bool Driving() const;  // input off, pushing, a point held, no stop
   void Probe();
   void SetMoving(bool moving);
+
+  // A physics step has run since the last animator move: only then can the body have moved.
+  bool stepped_ = false;
 };
 
 }  // namespace game
