@@ -17,8 +17,9 @@ namespace {
 constexpr const char* kCraneSound = "crane_rotate";
 constexpr float kSettleRate = 0.8f;  // how fast the smoothed input falls back without input
 
-// The local coordinate an axis clamps; none for the _Neg values.
-float* ClampedCoordinate(engine::Vector3& v, Axis axis) {
+}  // namespace
+
+float* PushingObject::ClampedCoordinate(engine::Vector3& v, Axis axis) {
   switch (axis) {
     case Axis::X: return &v.x;
     case Axis::Y: return &v.y;
@@ -27,7 +28,16 @@ float* ClampedCoordinate(engine::Vector3& v, Axis axis) {
   }
 }
 
-}  // namespace
+engine::Routine PushingObject::TurnStep(engine::Ref<engine::Transform> object, engine::Quaternion end, float duration) {
+  if (!object) co_return;
+  engine::Quaternion start = object->rotation();
+  for (float elapsed = 0.f; elapsed < duration; elapsed += engine::Time::deltaTime()) {
+    if (!object) co_return;
+    object->SetRotation(engine::Quat::Slerp(start, end, elapsed / duration));
+    co_await engine::NextFrame();
+  }
+  if (object) object->SetRotation(end);
+}
 
 LongInteraction::Setup PushingObject::Grip() const {
   LongInteraction::Setup grip;
@@ -149,13 +159,7 @@ engine::Routine PushingObject::RotateSmoothly(float h) {
   if (known) SetAnimatorFloats(animationSpeed / static_cast<float>(_playerAnimatorInputSpeedDivider), animationSpeed);
   if (AudioManager::Instance) AudioManager::Instance->PlaySound(kCraneSound, AudioSourceType::Sound, true, 0.5f, 1.f);
 
-  float duration = rotationSettings.RotationDuration;
-  for (float elapsed = 0.f; elapsed < duration; elapsed += engine::Time::deltaTime()) {
-    if (!body) co_return;
-    body->SetRotation(engine::Quat::Slerp(start, end, elapsed / duration));
-    co_await engine::NextFrame();
-  }
-  if (body) body->SetRotation(end);
+  co_await TurnStep(body, end, rotationSettings.RotationDuration);
   rotationSettings.CurrentRotation += amount;
   SetAnimatorFloats(0.f, 0.f);
   if (AudioManager::Instance) AudioManager::Instance->AudioSourceStop(AudioSourceType::Sound);

@@ -89,6 +89,12 @@ class PushingObject : public TriggerHandler, public ITriggerable {
   engine::Routine RotateSmoothly(float horizontalInput);
   void UpdateAnimatorAndAudio(float input);
 
+  // Turns `object` from where it stands to `end` over `duration` seconds of frames, ending exactly
+  // there; its followers' steps share it.
+  static engine::Routine TurnStep(engine::Ref<engine::Transform> object, engine::Quaternion end, float duration);
+  // The local coordinate that an axis clamps; none for the _Neg values.
+  static float* ClampedCoordinate(engine::Vector3& v, Axis axis);
+
   static void Bind(engine::ClassBinder<PushingObject>& b);
 
  private:

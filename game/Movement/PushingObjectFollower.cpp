@@ -11,17 +11,8 @@ namespace game {
 
 namespace {
 
-float* ClampedCoordinate(engine::Vector3& v, Axis axis) {
-  switch (axis) {
-    case Axis::X: return &v.x;
-    case Axis::Y: return &v.y;
-    case Axis::Z: return &v.z;
-    default: return nullptr;
-  }
-}
-
 void Clamp(engine::Vector3& v, const TransformObjectProperties& record) {
-  if (float* c = ClampedCoordinate(v, record.clamDirection)) *c = engine::Mathf::Clamp(*c, record.clampMin, record.clampMax);
+  if (float* c = PushingObject::ClampedCoordinate(v, record.clamDirection)) *c = engine::Mathf::Clamp(*c, record.clampMin, record.clampMax);
 }
 
 }  // namespace
@@ -119,13 +110,7 @@ engine::Routine PushingObjectFollower::RotateSmoothly(TransformObjectProperties*
   engine::Quaternion start = object->rotation();
   engine::Quaternion end = start * engine::Quat::AngleAxis(angle, Utilities::GetRotationVector(record->RotationDirection));
   OnStepStart(end);
-  float duration = s.RotationDuration;
-  for (float elapsed = 0.f; elapsed < duration; elapsed += engine::Time::deltaTime()) {
-    if (!object) co_return;
-    object->SetRotation(engine::Quat::Slerp(start, end, elapsed / duration));
-    co_await engine::NextFrame();
-  }
-  if (object) object->SetRotation(end);
+  co_await PushingObject::TurnStep(object, end, s.RotationDuration);
   record->RotateLimitProperties.CurrentRotation += angle;
   co_await engine::WaitForSeconds(record->RotateLimitProperties.Rotationdelay);
   record->isRotating = false;
