@@ -19,6 +19,7 @@
 #include "game/Gameplay/UI/GameplayUITypes.h"
 #include "game/Gameplay/Triggers/TriggerTypes.h"
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
+#include "game/MainMenu/MainMenuTypes.h"
 #include "game/Movement/MovementTypes.h"
 #include "game/Puzzles/Light/LightTypes.h"
 #include "game/Puzzles/Mechanical/MechanicalTypes.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
   RegisterUtilitiesTypes();
   RegisterTriggerTypes();
   RegisterLevelTypes();
+  RegisterMainMenuTypes();
   RegisterQuestSystemTypes();
   RegisterTutorialTypes();
   RegisterMovementTypes();
