@@ -22,6 +22,7 @@
 #include "game/MainMenu/MainMenuTypes.h"
 #include "game/Movement/MovementTypes.h"
 #include "game/Puzzles/Light/LightPuzzleTypes.h"
+#include "game/Puzzles/Light/LightTypes.h"
 #include "game/Puzzles/Mechanical/MechanicalTypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
@@ -54,6 +55,7 @@ void RegisterAllTypes() {
   RegisterMovementTypes();
   RegisterLightPuzzleTypes();
   RegisterMechanicalTypes();
+  RegisterLightTypes();
 }
 
 }  // namespace game

@@ -39,6 +39,7 @@ void PushableObject::ExitPushMode() {
   if (!inPushMode_) return;
   inPushMode_ = false;
   isStopping_ = true;
+  stoppingSteps_ = 0;
   if (isMoving_) NotifyStopMove();
   if (Rigidbody* rb = body()) {
     Vector3 v = rb->velocity();
@@ -49,6 +50,9 @@ void PushableObject::ExitPushMode() {
 
 void PushableObject::FixedUpdate() {
   if (!isStopping_) return;
+  // A body let go of in mid-air may be still at that instant: give gravity a step before
+  // calling it at rest.
+  if (++stoppingSteps_ < 2) return;
   Rigidbody* rb = body();
   if (rb && !rb->isKinematic() && Vec3::Magnitude(rb->velocity()) > kRestSpeed) return;
   isStopping_ = false;

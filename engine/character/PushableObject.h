@@ -46,6 +46,7 @@ class PushableObject : public Script {
   bool inPushMode_ = false;
   bool isStopping_ = false;
   bool isMoving_ = false;
+  int stoppingSteps_ = 0;  // physics steps since the let-go
   int idleConstraints_ = 0;
 };
 

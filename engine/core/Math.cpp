@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include <fmt/format.h>
+
 namespace engine {
 
 namespace {
@@ -511,5 +513,11 @@ bool ColorFromHex(std::string_view hex, Color& out) {
   out = Color(channels[0], channels[1], channels[2], channels[3]);
   return true;
 }
+
+}  // namespace engine
+
+namespace engine {
+
+std::string ToString(const Quaternion& q) { return fmt::format("({:.5f}, {:.5f}, {:.5f}, {:.5f})", q.x, q.y, q.z, q.w); }
 
 }  // namespace engine

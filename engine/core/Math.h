@@ -2,6 +2,7 @@
 // Math helpers of the engine. Left-handed, y up, z forward, x right; every angle is in degrees
 // unless a parameter name says radians. Euler angles apply z, then x, then y.
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "engine/core/MathTypes.h"
@@ -148,5 +149,8 @@ inline constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
 Color ColorLerp(const Color& a, const Color& b, float t);
 // Accepts "#RRGGBB" or "#RRGGBBAA"; leaves `out` untouched on failure.
 bool ColorFromHex(std::string_view hex, Color& out);
+
+// The default text of a value in logs: "(x, y, z, w)" with five decimals.
+std::string ToString(const Quaternion& q);
 
 }  // namespace engine

@@ -15,6 +15,10 @@
 #include "game/Movement/SnowballController.h"
 #include "game/Movement/SplineMoverTriggerHandler.h"
 #include "game/Movement/SplineTriggerMover.h"
+#include "game/Movement/PullyRotatorController.h"
+#include "game/Movement/RotateOrMoveWithPushingObject.h"
+#include "game/Movement/RotatePlateSmoothly.h"
+#include "game/Movement/RotationBlockTrigger.h"
 #include "game/Movement/vPushActionController.h"
 
 namespace game {
@@ -36,6 +40,10 @@ void RegisterMovementTypes() {
   TypeRegistry::Register<vPushActionController>("vPushActionController");
   engine::Statics::Register("DollyCartWingController", [] { DollyCartWingController::failedWithGlider = false; });
   TypeRegistry::Register<PushingObject>("PushingObject");
+  TypeRegistry::Register<PullyRotatorController>("PullyRotatorController");
+  TypeRegistry::Register<RotateOrMoveWithPushingObject>("RotateOrMoveWithPushingObject");
+  TypeRegistry::Register<RotatePlateSmoothly>("RotatePlateSmoothly");
+  TypeRegistry::Register<RotationBlockTrigger>("RotationBlockTrigger");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/Gameplay/Player/PlayerData.h"
 
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Movement/vPushActionController.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void PlayerData::Bind(engine::ClassBinder<PlayerData>& b) {
       .Field("motor", &PlayerData::motor)
       .Field("splineMover", &PlayerData::splineMover)
       .Field("rigidbody", &PlayerData::rigidbody)
+      .Field("vPushActionController", &PlayerData::vPushActionController)
       .Field("hasFreezeAbility", &PlayerData::hasFreezeAbility)
       .Field("hasSmashAbility", &PlayerData::hasSmashAbility);
 }

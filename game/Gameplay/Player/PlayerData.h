@@ -18,6 +18,8 @@
 
 namespace game {
 
+class vPushActionController;
+
 class PlayerData {
  public:
   // The saved exit of a running interaction: given the character, the routine that releases it.
@@ -37,6 +39,7 @@ class PlayerData {
   engine::Ref<engine::CharacterMotor> motor;
   engine::Ref<engine::SplineMover> splineMover;
   engine::Ref<engine::Rigidbody> rigidbody;
+  engine::Ref<game::vPushActionController> vPushActionController;
   bool hasFreezeAbility = false;
   bool hasSmashAbility = false;
 

@@ -16,22 +16,11 @@ engine::Button* ActionButton() {
   return hub->gameplayUIStateManager->triggerActionButton.Get();
 }
 
-PlayerData* DataOf(engine::GameObject* player) {
-  auto hub = FiniteStateHandler::instance;
-  if (!hub || !hub->playerStateManager) return nullptr;
-  return hub->playerStateManager->CurrentPlayerData(player);
-}
-
 bool IsControlled(engine::GameObject* player) {
   auto hub = FiniteStateHandler::instance;
   if (!hub || !hub->playerStateManager) return false;
   engine::Transform* controlled = hub->playerStateManager->CurrentPlayer();
   return controlled && controlled->gameObject() == player;
-}
-
-engine::Animator* AnimatorOf(engine::GameObject* player) {
-  auto* animator = player->GetComponent<engine::Animator>();
-  return animator ? animator : player->GetComponentInChildren<engine::Animator>();
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
@@ -45,6 +34,23 @@ void SetControllers(PlayerData* data, bool on) {
 }
 
 }  // namespace
+
+engine::Animator* LongInteraction::AnimatorOf(engine::GameObject* player) {
+  if (!player) return nullptr;
+  auto* animator = player->GetComponent<engine::Animator>();
+  return animator ? animator : player->GetComponentInChildren<engine::Animator>();
+}
+
+PlayerData* LongInteraction::DataOf(engine::GameObject* player) {
+  auto hub = FiniteStateHandler::instance;
+  if (!hub || !hub->playerStateManager || !player) return nullptr;
+  return hub->playerStateManager->CurrentPlayerData(player);
+}
+
+void LongInteraction::Finish() {
+  running_ = false;
+  player_.Reset();
+}
 
 engine::Routine LongInteraction::Open(engine::Ref<engine::GameObject> player, Setup setup,
                                       PlayerData::PlayerAction exit) {
@@ -76,11 +82,15 @@ engine::Routine LongInteraction::Open(engine::Ref<engine::GameObject> player, Se
   co_await engine::WaitForSeconds(kWalkInSeconds);
   if (!player) co_return;
 
-  if (engine::Animator* animator = AnimatorOf(player.Get())) animator->Play(kHoldState);
+  if (engine::Animator* animator = AnimatorOf(player.Get())) animator->Play(setup.holdState);
   if (data && data->fullBodyBipedIK)
     Utilities::SetupIK(data->fullBodyBipedIK.Get(), setup.leftHand.Get(), setup.leftElbow.Get(), setup.rightHand.Get(),
                        setup.rightElbow.Get(), setup.rotationWeight, setup.positionWeight, setup.bendGoalWeight);
   if (engine::Button* button = ActionButton()) button->gameObject()->SetActive(true);
+  if (setup.settleSeconds > 0.f) {
+    co_await engine::WaitForSeconds(setup.settleSeconds);
+    if (!player) co_return;
+  }
   running_ = true;
 }
 
@@ -106,8 +116,7 @@ engine::Routine LongInteraction::Release(engine::Ref<engine::GameObject> player)
     if (engine::Button* change = hub->gameplayUIStateManager->gameplayUIPanel->ControlChangeButton.Get())
       change->SetInteractable(true);
   }
-  running_ = false;
-  player_.Reset();
+  Finish();
   co_await engine::WaitForSeconds(kAfterReleaseSeconds);
 }
 

@@ -41,6 +41,10 @@
 #include "game/Gameplay/Player/PlayerData.h"
 #include "game/Gameplay/Utilities/GameplayEnums.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 class LongInteraction {
@@ -60,6 +64,8 @@ class LongInteraction {
     float rotationWeight = 1.f, positionWeight = 1.f, bendGoalWeight = 1.f;
     game::PlayerJoystick axis = game::PlayerJoystick::Vertical;  // the one axis shown
     JoytickIndex joystick = JoytickIndex::player1Joystick;
+    const char* holdState = kHoldState;  // the player's animator state once in place
+    float settleSeconds = 0.f;           // a wait after the button is shown, before running
   };
 
   // `member` runs the routines; `running` and `input` are the member's running flag and the field
@@ -79,10 +85,18 @@ class LongInteraction {
   // a closing wait of 1 s.
   engine::Routine Release(engine::Ref<engine::GameObject> player);
 
+  // For a member whose release is its own: clears the running flag and forgets the player.
+  void Finish();
+
   // The player's kept input on one axis; 0 for None or without input.
   float Axis(game::PlayerJoystick axis) const;
   // The character inside the interaction (none while idle).
   engine::GameObject* player() const { return player_.Get(); }
+
+  // The character's animator, on its object or below it.
+  static engine::Animator* AnimatorOf(engine::GameObject* player);
+  // The character's record on the hub; none without a hub or for another object.
+  static PlayerData* DataOf(engine::GameObject* player);
 
   // The member's release routine as a saved exit, holding the member weakly.
   template <class M, class P>

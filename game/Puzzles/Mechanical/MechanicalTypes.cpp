@@ -24,6 +24,9 @@
 #include "game/Puzzles/Mechanical/PullyBridgeManager.h"
 #include "game/Puzzles/Mechanical/RotatingObject.h"
 #include "game/Puzzles/Mechanical/StatuePuzzleTriggerHandlerL29.h"
+#include "game/Puzzles/Mechanical/ChairliftRotator.h"
+#include "game/Puzzles/Mechanical/GearMovementDisable.h"
+#include "game/Puzzles/Mechanical/SwapSoundPlateHandler.h"
 
 namespace game {
 
@@ -53,6 +56,9 @@ void RegisterMechanicalTypes() {
   TypeRegistry::Register<ButtonTrigger>("ButtonTrigger");
   TypeRegistry::Register<ButtonsWaterHandler>("ButtonsWaterHandler");
   TypeRegistry::Register<PressurePlatePress>("PressurePlatePress");
+  engine::TypeRegistry::Register<ChairliftRotator>("ChairliftRotator");
+  engine::TypeRegistry::Register<GearMovementDisable>("GearMovementDisable");
+  engine::TypeRegistry::Register<SwapSoundPlateHandler>("SwapSoundPlateHandler");
 }
 
 }  // namespace game

@@ -93,3 +93,24 @@ TEST_F(PushPoints, AFallingObjectIsBlocked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A crate let go of in mid-air, momentarily still (its pusher had damped its fall), falls on to the
+// floor before it is made kinematic again.
+TEST_F(PushPoints, ACrateLetGoOfInMidAirFallsBeforeItRests) {
+  Steps(2);
+  pushable->EnterPushMode();
+  body->SetPosition({0.f, 3.f, 3.f});
+  body->SetVelocity({0.f, 0.f, 0.f});
+  pushable->ExitPushMode();
+  Steps(10);
+  EXPECT_FALSE(body->isKinematic());
+  EXPECT_LT(body->position().y, 2.9f);
+  Steps(120);
+  EXPECT_TRUE(body->isKinematic());
+  EXPECT_NEAR(body->position().y, 0.5f, 0.1f);  // on the floor
+  EXPECT_FALSE(pushable->isStopping());
+}
+
+}  // namespace

@@ -418,8 +418,7 @@ TEST_F(TutorialSteps, ThePushReleaseEndsItsStepOnceAndStartsTheSwitch1Point5sLat
   StartTutorial();
   ASSERT_EQ(tm->cagePushcontroller.Get(), push);
   Begin(S::ActionExit);
-  push->isPushingPulling = true;
-  push->Release();
+  push->onFinish.Invoke();  // the controller lets go
   EXPECT_EQ(Ftue(static_cast<int>(S::ActionExit), "complete"), 1);
   EXPECT_EQ(record->_gameData.TutorialStateValue, 5);
   EXPECT_TRUE(InputsOff(p1));
@@ -428,8 +427,7 @@ TEST_F(TutorialSteps, ThePushReleaseEndsItsStepOnceAndStartsTheSwitch1Point5sLat
   RunFor(0.2);
   EXPECT_EQ(Ftue(static_cast<int>(S::ControlSwitch), "start"), 1);
 
-  push->isPushingPulling = true;
-  push->Release();  // letting go a second time
+  push->onFinish.Invoke();  // letting go a second time
   RunFor(2.0);
   EXPECT_EQ(Ftue(static_cast<int>(S::ActionExit), "complete"), 1);
   EXPECT_EQ(Ftue(static_cast<int>(S::ControlSwitch), "start"), 1);
