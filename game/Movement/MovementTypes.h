@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers the movement components of game/Movement and its folders.
+void RegisterMovementTypes();
+}  // namespace game
