@@ -97,10 +97,21 @@ class ClimbingWorld : public testing_support::SimWorld {
   Body MakeBody(const Vector3& feet = {0.f, 0.f, 0.f}, float yaw = 0.f,
                 C::VaultActions actions = C::VaultActions::Nothing) {
     Body b;
-    b.package = testing_support::MakeCharacter("ClimbingBody", feet);
-    b.go = b.package->gameObject();
+    // Built switched off and woken at once, so the components wake and update in their order on
+    // the object, as a scene file lists them.
+    b.go = Create("ClimbingBody");
+    b.go->SetActive(false);
+    b.go->SetLayer(8);
+    b.go->SetTag("Player");
+    b.go->transform()->SetPosition(feet);
     b.go->transform()->SetRotation(engine::Quat::Euler(0.f, yaw, 0.f));
-    b.packageInput = b.go->GetComponent<engine::CharacterInput>();
+    b.go->AddComponent<engine::Rigidbody>();
+    auto* capsule = b.go->AddComponent<engine::CapsuleCollider>();
+    capsule->SetRadius(0.3f);
+    capsule->SetHeight(1.5f);
+    capsule->SetCenter({0.f, 1.05f, 0.f});
+    b.package = b.go->AddComponent<engine::CharacterController>();
+    b.packageInput = b.go->AddComponent<engine::CharacterInput>();
     b.leftHand = Bone(b.go, "LeftHand", {-0.2f, 1.9f, 0.25f});
     b.rightHand = Bone(b.go, "RightHand", {0.2f, 1.9f, 0.25f});
     b.leftFoot = Bone(b.go, "LeftFoot", {-0.1f, 0.1f, 0.1f});
@@ -108,15 +119,15 @@ class ClimbingWorld : public testing_support::SimWorld {
     b.animator = b.go->AddComponent<engine::Animator>();
     b.animator->SetController(engine::AnimatorController::FromText(kController, "ClimbingBody"));
     b.hub = b.go->AddComponent<C::ThirdPersonController>();
-    b.hub->mainCamera = camera;
-    b.input = b.hub->characterInput.Get();
-    b.movement = b.hub->characterMovement.Get();
-    b.animation = b.hub->characterAnimation.Get();
-    b.detection = b.hub->characterDetection.Get();
-    b.vaulting = b.hub->vaultingController.Get();
-    b.vaulting->vaultActions = actions;
+    b.input = b.go->AddComponent<C::InputCharacterController>();
+    b.movement = b.go->AddComponent<C::MovementCharacterController>();
+    b.animation = b.go->AddComponent<C::AnimationCharacterController>();
+    b.detection = b.go->AddComponent<C::DetectionCharacterController>();
     b.climb = b.go->AddComponent<C::ClimbController>();
+    b.vaulting = b.go->AddComponent<C::VaultingController>();
     b.jump = b.go->AddComponent<C::JumpPredictionController>();
+    b.hub->mainCamera = camera;
+    b.vaulting->vaultActions = actions;
     b.detection->ledgeLayer = 1 << kLedgeLayer;
     b.detection->wallLayer = 1 << kWallLayer;
     b.detection->climbLayer = 1 << kClimbLayer;
@@ -131,6 +142,7 @@ class ClimbingWorld : public testing_support::SimWorld {
     b.climb->FreeHangOffset = {-0.2f, -0.05f, 0.f};
     b.climb->originHandIKBracedOffset = {0.f, 1.85f, 0.f};
     b.climb->originHandIKFreeOffset = {0.f, 1.85f, 0.f};
+    b.go->SetActive(true);
     return b;
   }
 
