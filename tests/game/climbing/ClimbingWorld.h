@@ -111,6 +111,10 @@ class ClimbingWorld : public testing_support::SimWorld {
     capsule->SetHeight(1.5f);
     capsule->SetCenter({0.f, 1.05f, 0.f});
     b.package = b.go->AddComponent<engine::CharacterController>();
+    b.package->SetGroundLayer(~(1 << 8));
+    // Grounded only with the feet on the ground: a body lifted off an edge or a pole is airborne
+    // at once, and one held on a pole's top stands at its edge.
+    b.package->SetGroundDistances(0.05f, 0.05f);
     b.packageInput = b.go->AddComponent<engine::CharacterInput>();
     b.leftHand = Bone(b.go, "LeftHand", {-0.2f, 1.9f, 0.25f});
     b.rightHand = Bone(b.go, "RightHand", {0.2f, 1.9f, 0.25f});
