@@ -2,7 +2,6 @@
 
 #include "engine/character/CharacterController.h"
 #include "engine/core/Math.h"
-#include "engine/input/Input.h"
 
 namespace game::Climbing {
 
@@ -10,7 +9,7 @@ void InputCharacterController::Start() { tpInput = GetComponent<engine::Characte
 
 void InputCharacterController::Update() {
   if (isLocked) {
-    movement = {engine::Input::GetAxisRaw("Horizontal"), engine::Input::GetAxisRaw("Vertical")};
+    movement = {horizontalInput.GetAxisRaw(), verticallInput.GetAxisRaw()};
   } else {
     engine::CharacterController* package = GetComponent<engine::CharacterController>();
     engine::Vector3 in = package ? package->input() : engine::Vector3(0.f);

@@ -2,6 +2,9 @@
 // InputCharacterController: the rig's inputs of one frame: the movement vector (from the package
 // controller, or from the raw stick axes while a hang locks the package's input) and the rig's
 // two buttons, jump ("M") and drop ("N"), as presses of this frame.
+//
+// The raw stick axes are read through `horizontalInput` and `verticallInput` ("Horizontal" and
+// "Vertical" unless the scene names its player's own joystick axes).
 #include "engine/character/CharacterInput.h"
 #include "engine/character/NamedInput.h"
 #include "engine/core/Component.h"

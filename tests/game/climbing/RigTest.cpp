@@ -335,3 +335,24 @@ TEST_F(Rig, TheCameraOffsetEasesToItsTargetOverMaxTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Rig, ALockedHangReadsTheRawStickAxesOtherwiseThePackagesInput) {
+  Body b = MakeBody();
+  b.packageInput->horizontalInput() = {"Player1Horizontal", "Player1Horizontal", "Player1Horizontal"};
+  b.input->horizontalInput = {"Player1Horizontal", "Player1Horizontal", "Player1Horizontal"};
+  engine::Input::SetAxis("Player1Horizontal", 1.f);
+  b.input->isLocked = true;
+  Frames(1);
+  EXPECT_FLOAT_EQ(b.input->movement.x, 1.f) << "raw, at once";
+  b.input->isLocked = false;
+  Frames(1);
+  EXPECT_GT(b.input->movement.x, 0.f);
+  EXPECT_LT(b.input->movement.x, 1.f) << "the package's smoothed input";
+  b.packageInput->SetLockInput(true);
+  Frames(1);
+  EXPECT_FLOAT_EQ(b.input->movement.x, 0.f) << "the package's input, locked";
+}
+
+}  // namespace
