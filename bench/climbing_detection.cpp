@@ -102,6 +102,8 @@ struct Hanging : Course {
   Hanging() {
     body->transform()->SetPositionAndRotation({13.f, 0.65f, -0.25f}, engine::Quat::Identity);
     hub->DisableController();
+    hub->characterAnimation->animator->SetBool("Hanging", true);  // else the hang state lets go at once
+    hub->characterAnimation->animator->SetInteger("Climb State", 1);
     hub->characterAnimation->animator->Play("Hanging Movement");
     engine.Step(0.02);
     engine.Step(0.02);
@@ -153,6 +155,7 @@ template <class Site>
 void RigStep(benchmark::State& state) {
   Site site;
   auto casts = site.Record([&] { site.Step(); });
+  if (casts.empty()) state.SkipWithError("the rig cast nothing: the site is not set up");
   int n = 0;
   for (auto _ : state) {
     site.Step();
