@@ -219,7 +219,9 @@ TEST_P(Candidates, TheHopTargetIsTheNeighbourNearestInAngleWithinForty) {
                                                                GetParam().drop);
   int index = got ? static_cast<int>(got - around.data()) : -1;
   EXPECT_EQ(index, GetParam().expected) << GetParam().what;
-  if (got) EXPECT_FLOAT_EQ(xDistance, around[static_cast<size_t>(index)].target->transform()->position().x);
+  if (got) {
+    EXPECT_FLOAT_EQ(xDistance, around[static_cast<size_t>(index)].target->transform()->position().x);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
