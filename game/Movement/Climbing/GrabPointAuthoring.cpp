@@ -1,5 +1,7 @@
 #include "game/Movement/Climbing/GrabPointAuthoring.h"
 
+#include <cctype>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -36,7 +38,11 @@ bool Authored(const Component* c) {
          dynamic_cast<const DrawLineIndividual*>(c);
 }
 
-Json Vec(const engine::Vector3& v) { return Json::array({v.x, v.y, v.z}); }
+// Positions a row computed carry float noise (0.3499999, 8.7e-09): written to 0.1 mm.
+Json Vec(const engine::Vector3& v) {
+  auto r = [](float f) { return std::round(static_cast<double>(f) * 1e4) / 1e4; };
+  return Json::array({r(v.x), r(v.y), r(v.z)});
+}
 
 // The built objects beside the nodes they came from, and the ids the file gives them.
 class Session {
@@ -60,7 +66,20 @@ class Session {
     const GameObject* owner = dynamic_cast<const GameObject*>(o);
     if (auto* c = dynamic_cast<const Component*>(o)) owner = c->gameObject();
     if (!owner || !owner->transform()->IsChildOf(holder_)) return "#" + std::to_string(o->GetInstanceID());
-    std::string id = Fresh(owner->name() + (owner == o ? "" : "." + engine::TypeRegistry::NameOf(o)));
+    // An object's id reads "<parent's id or name>.<name>", a component's "<object's id>.<type>".
+    std::string id;
+    if (owner == o) {
+      engine::Transform* parent = owner->transform()->parent();
+      std::string prefix;
+      if (parent && parent != holder_) {
+        auto known = ids_.find(parent->gameObject());
+        prefix = (known != ids_.end() ? known->second : parent->gameObject()->name()) + ".";
+      }
+      id = Fresh(Clean(prefix + owner->name()));
+    } else {
+      std::string type = engine::TypeRegistry::NameOf(o);
+      id = Fresh(Clean(IdOf(owner) + "." + type.substr(type.rfind('.') + 1)));
+    }
     ids_[o] = id;
     Json* node = nullptr;
     if (owner == o) {
@@ -151,6 +170,13 @@ class Session {
     } else if (j.is_array()) {
       for (auto& v : j) CollectIds(v);
     }
+  }
+
+  // Ids hold no "/" (it reaches into template copies) nor anything odd.
+  static std::string Clean(std::string id) {
+    for (char& ch : id)
+      if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '.' && ch != '-' && ch != '_') ch = '_';
+    return id;
   }
 
   std::string Fresh(const std::string& base) {

@@ -50,6 +50,7 @@ void HandlePoints::LoadPrefab() {
 
 Point* HandlePoints::MakePoint(const Vector3& position, const engine::Quaternion& rotation) {
   engine::GameObject* copy = engine::Instantiate(pointPrefab.Get(), position, rotation, transform());
+  if (copy) copy->SetName(kPointName);
   Point* p = copy ? copy->GetComponent<Point>() : nullptr;
   if (p) p->type = pointType;
   return p;
@@ -60,6 +61,7 @@ void HandlePoints::CreateIndicators() {
   auto makeEnd = [this](float x) -> Point* {
     engine::GameObject* copy = engine::Instantiate(pointPrefab.Get(), transform());
     if (!copy) return nullptr;
+    copy->SetName(kPointName);
     copy->transform()->SetLocalPosition({x, 0.f, 0.f});
     copy->transform()->SetLocalRotation(engine::Quat::Identity);
     Point* p = copy->GetComponent<Point>();

@@ -21,6 +21,7 @@ namespace game::Climbing {
 class HandlePoints : public engine::Script {
  public:
   static constexpr const char* kPointTemplate = "Climbing/GPoint";
+  static constexpr const char* kPointName = "GPoint";
 
   PointType pointType = PointType::Ledge;
   engine::Ref<engine::GameObject> pointPrefab;
