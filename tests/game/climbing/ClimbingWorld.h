@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/character/CharacterController.h"
 #include "engine/character/CharacterInput.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Content.h"
+#include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Movement/Climbing/AnimationCharacterController.h"
 #include "game/Movement/Climbing/ClimbController.h"
 #include "game/Movement/Climbing/DetectionCharacterController.h"
@@ -183,6 +185,18 @@ class ClimbingWorld : public testing_support::SimWorld {
       group->furthestRight = group->pointsInOrder.back();
     }
     return group;
+  }
+
+  // The hub's climbing shot, switched off, on a hub that is the instance without waking.
+  engine::GameObject* ClimbingCamera() {
+    engine::GameObject* hubObject = Create("Hub");
+    hubObject->SetActive(false);
+    auto* hub = hubObject->AddComponent<game::FiniteStateHandler>();
+    game::FiniteStateHandler::instance = hub;
+    engine::GameObject* cam = Create("ClimbingCamera");
+    hub->ClimbingVirtualCamera = cam->AddComponent<engine::VirtualCamera>();
+    cam->SetActive(false);
+    return cam;
   }
 
   // Presses a rig button ("M" jump, "N" drop): it reads as down in the next frame.

@@ -29,17 +29,6 @@ class Ledges : public ClimbingWorld {
     return b;
   }
 
-  engine::GameObject* ClimbingCamera() {
-    engine::GameObject* hubObject = Create("Hub");
-    hubObject->SetActive(false);
-    auto* hub = hubObject->AddComponent<game::FiniteStateHandler>();
-    game::FiniteStateHandler::instance = hub;
-    engine::GameObject* cam = Create("ClimbingCamera");
-    hub->ClimbingVirtualCamera = cam->AddComponent<engine::VirtualCamera>();
-    cam->SetActive(false);
-    return cam;
-  }
-
   // Hanging settled on the ledge, 0.3 off the wall: the state the climb reaches after a grab.
   Body Hanging(C::ClimbState kind = C::ClimbState::BHanging, float x = 0.f) {
     Body b = MakeBody({x, 0.1f, 0.3f});

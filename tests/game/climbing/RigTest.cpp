@@ -23,17 +23,6 @@ class Rig : public ClimbingWorld {
   // A 4 x 4 floor with its top at 0 and its front edge at z = 2.
   void SetUp() override { floor = MakeBox("Floor", {0.f, -0.5f, 0.f}, {4.f, 1.f, 4.f}); }
 
-  // A hub camera object standing for the climbing shot.
-  engine::GameObject* ClimbingCamera() {
-    engine::GameObject* hubObject = Create("Hub");
-    hubObject->SetActive(false);
-    auto* hub = hubObject->AddComponent<game::FiniteStateHandler>();
-    game::FiniteStateHandler::instance = hub;
-    engine::GameObject* cam = Create("ClimbingCamera");
-    hub->ClimbingVirtualCamera = cam->AddComponent<engine::VirtualCamera>();
-    return cam;
-  }
-
   engine::GameObject* floor = nullptr;
 };
 
@@ -191,6 +180,7 @@ TEST_F(Rig, HandingTheBodyToAnActionAndBack) {
 
 TEST_F(Rig, EveryAirborneFrameOfAnAirPhaseFallsThenItLandsOnce) {
   engine::GameObject* cam = ClimbingCamera();
+  cam->SetActive(true);  // a hang's shot
   Body b = MakeBody({0.f, 2.f, 0.f});
   Frames(1);
   b.hub->isJumping = true;

@@ -197,15 +197,20 @@ class Reaches : public Vaults {
     b.hub->stepHeight = 0.2f;
     return b;
   }
+  // Jumps at a block whose top stands `top` high: the reach it started, or none.
+  C::VaultReach* JumpAt(float top, Body& b) {
+    Block(top);
+    b = Reacher();
+    Frames(2);
+    Press("M");
+    Frames(1);
+    return dynamic_cast<C::VaultReach*>(b.vaulting->curAction);
+  }
 };
 
 TEST_F(Reaches, ATopOneAboveTheFeetPlaysReachAndMatchesOverTheWholeState) {
-  Block(1.f);
-  Body b = Reacher();
-  Frames(2);
-  Press("M");
-  Frames(1);
-  auto* reach = dynamic_cast<C::VaultReach*>(b.vaulting->curAction);
+  Body b;
+  C::VaultReach* reach = JumpAt(1.f, b);
   ASSERT_NE(reach, nullptr);
   EXPECT_FLOAT_EQ(reach->height, 1.f);
   EXPECT_EQ(b.animator->GetNextState(0).name, "Reach");
@@ -226,12 +231,8 @@ TEST_F(Reaches, ATopOneAboveTheFeetPlaysReachAndMatchesOverTheWholeState) {
 }
 
 TEST_F(Reaches, AHigherTopPlaysReachHighMatchesByAQuarterAndDrivesTheHand) {
-  Block(1.5f);
-  Body b = Reacher();
-  Frames(2);
-  Press("M");
-  Frames(1);
-  auto* reach = dynamic_cast<C::VaultReach*>(b.vaulting->curAction);
+  Body b;
+  C::VaultReach* reach = JumpAt(1.5f, b);
   ASSERT_NE(reach, nullptr);
   EXPECT_EQ(b.animator->GetNextState(0).name, "Reach High");
   ASSERT_TRUE(RunUntil(
@@ -247,11 +248,8 @@ TEST_F(Reaches, AHigherTopPlaysReachHighMatchesByAQuarterAndDrivesTheHand) {
 }
 
 TEST_F(Reaches, ATopAboveTheMaximumIsRefused) {
-  Block(2.5f);
-  Body b = Reacher();
-  Frames(2);
-  Press("M");
-  Frames(1);
+  Body b;
+  EXPECT_EQ(JumpAt(2.5f, b), nullptr);
   EXPECT_FALSE(b.hub->isVaulting);
 }
 
