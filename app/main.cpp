@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/PlaySession.h"
 #include "game/Movement/Climbing/GrabPointAuthoring.h"
+#include "game/MainMenu/ScriptLevelStart.h"
 #include "game/Registration.h"
 
 namespace {
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
   cli.add_option("--author", authored,
                  "Scene or template files whose switched-on grab-point jobs are run and written back "
                  "(nothing is played)");
+  bool check = false;
+  cli.add_flag("--check", check,
+               "Check every scene, template, asset, controller, camera state, device profile, word table and "
+               "play script under content/ without playing; exits 1 when any has a fault");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -65,6 +70,9 @@ int main(int argc, char** argv) {
   o.savedLevelKey = "data";
   o.savedLevelField = "totalUnlockLevel";
   o.registerTypes = [] { game::RegisterAllTypes(); };
+  o.startScene = game::ScriptLevelStart::SceneFor;
+  o.enterLevel = game::ScriptLevelStart::Enter;
   engine::UiInputDriver input;
+  if (check) return engine::PlaySession::Check(o, input, std::cout);
   return engine::PlaySession::Run(o, input, std::cout, std::cerr);
 }

@@ -14,6 +14,8 @@
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
 #include "game/Gameplay/GameplayTypes.h"
 #include "game/Gameplay/LevelHandler/LevelTypes.h"
+#include "game/Gameplay/QuestSystem/QuestSystemTypes.h"
+#include "game/Gameplay/Tutorial/TutorialTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
 #include "game/Gameplay/Triggers/TriggerTypes.h"
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
@@ -43,6 +45,8 @@ void RegisterAllTypes() {
   RegisterUtilitiesTypes();
   RegisterTriggerTypes();
   RegisterLevelTypes();
+  RegisterQuestSystemTypes();
+  RegisterTutorialTypes();
   RegisterMovementTypes();
 }
 
