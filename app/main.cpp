@@ -4,9 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/UiInputDriver.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/device/PlaySession.h"
+#include "game/Movement/Climbing/GrabPointAuthoring.h"
 #include "game/MainMenu/ScriptLevelStart.h"
 #include "game/Registration.h"
 
@@ -16,6 +21,20 @@ std::filesystem::path DefaultDataDir() {
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "twofold";
   return "twofold-data";
+}
+
+// The editing frame of the grab-point authoring components, file by file.
+int Author(const std::vector<std::string>& files) {
+  engine::Log::SetConsole(true);
+  engine::Engine engine;
+  game::RegisterAllTypes();
+  int failed = 0;
+  for (const std::string& file : files) {
+    bool ok = game::Climbing::GrabPointAuthoring::ApplyToFile(file);
+    std::cout << (ok ? "authored " : "not authored ") << file << "\n";
+    failed += !ok;
+  }
+  return failed ? 1 : 0;
 }
 }  // namespace
 
@@ -32,6 +51,10 @@ int main(int argc, char** argv) {
                  "Stop after this much simulated time (0: when the script ends); a script cut short fails")
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--quiet", o.quiet, "Print only warnings and errors of the log, and the summary");
+  std::vector<std::string> authored;
+  cli.add_option("--author", authored,
+                 "Scene or template files whose switched-on grab-point jobs are run and written back "
+                 "(nothing is played)");
   bool check = false;
   cli.add_flag("--check", check,
                "Check every scene, template, asset, controller, camera state, device profile, word table and "
@@ -41,6 +64,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return cli.exit(e) == 0 ? 0 : 2;
   }
+  if (!authored.empty()) return Author(authored);
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir().string();
   o.console = std::getenv("TWOFOLD_QUIET") == nullptr;
   o.savedLevelKey = "data";

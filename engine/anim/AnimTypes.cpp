@@ -8,6 +8,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/BodyIK.h"
 #include "engine/anim/Humanoid.h"
+#include "engine/anim/MotionClip.h"
 #include "engine/anim/TwoBoneIK.h"
 #include "engine/anim/TimelineDirector.h"
 #include "engine/anim/RenderTexture.h"
@@ -82,6 +83,7 @@ void RegisterAnimTypes() {
   TypeRegistry::Register<RenderTexture>("RenderTexture");
   TypeRegistry::Register<BodyIK>("BodyIK");
   TypeRegistry::Register<TwoBoneIK>("TwoBoneIK");
+  TypeRegistry::Register<MotionClip>("MotionClip");
 }
 
 }  // namespace engine

@@ -56,6 +56,13 @@ class CharacterMotor : public Character {
   void SetGroundLayer(int mask) { groundLayer_ = mask; }
   GroundCheckMethod groundCheck() const { return groundCheck_; }
   void SetGroundCheck(GroundCheckMethod m) { groundCheck_ = m; }
+  // How near the ground counts as on it: from the air, and while it was on it.
+  float groundMinDistance() const { return groundMinDistance_; }
+  float groundMaxDistance() const { return groundMaxDistance_; }
+  void SetGroundDistances(float fromAir, float whileGrounded) {
+    groundMinDistance_ = fromAir;
+    groundMaxDistance_ = whileGrounded;
+  }
 
   // --- State ---
   bool isGrounded() const { return isGrounded_; }

@@ -15,7 +15,18 @@ bool HitsTriggers(QueryTriggerInteraction q) {
   return q == QueryTriggerInteraction::Collide;
 }
 
+bool Cast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+          QueryTriggerInteraction triggers, RayHit* hit) {
+  PhysicsWorld& world = World();
+  const Vector3 d = Vec3::Normalize(direction);
+  const bool hitTriggers = HitsTriggers(triggers);
+  if (std::vector<RayQuery>* log = world.rayLog()) log->push_back({origin, d, maxDistance, layerMask, hitTriggers});
+  return world.Raycast(origin, d, maxDistance, layerMask, hitTriggers, hit);
+}
+
 }  // namespace
+
+void Physics::SetRayLog(std::vector<RayQuery>* log) { World().SetRayLog(log); }
 
 Vector3 Physics::gravity() { return World().gravity(); }
 void Physics::SetGravity(const Vector3& g) { World().SetGravity(g); }
@@ -34,12 +45,12 @@ void Physics::SyncTransforms() { World().SyncTransforms(); }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-  return World().Raycast(origin, Vec3::Normalize(direction), maxDistance, layerMask, HitsTriggers(triggers), nullptr);
+  return Cast(origin, direction, maxDistance, layerMask, triggers, nullptr);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RayHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
-  return World().Raycast(origin, Vec3::Normalize(direction), maxDistance, layerMask, HitsTriggers(triggers), &hit);
+  return Cast(origin, direction, maxDistance, layerMask, triggers, &hit);
 }
 
 bool Physics::Raycast(const Ray& ray, RayHit& hit, float maxDistance, int layerMask,

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsEnums.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RayHit.h"
+#include "engine/physics/RayQuery.h"
 
 namespace engine {
 
@@ -29,6 +30,9 @@ class Physics {
   // The project's layer collision matrix (shared with ProjectSettings).
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
+
+  // While set (per engine), each single-ray Raycast is appended to `log` as it was asked.
+  static void SetRayLog(std::vector<RayQuery>* log);
 
   // Applies transforms moved by code now (queries and steps also do it themselves).
   static void SyncTransforms();

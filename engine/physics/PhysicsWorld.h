@@ -30,6 +30,7 @@
 #include "engine/physics/ContactReporter.h"
 #include "engine/physics/PoseEpoch.h"
 #include "engine/physics/RayHit.h"
+#include "engine/physics/RayQuery.h"
 #include "engine/physics/WorldShape.h"
 
 class btDefaultCollisionConfiguration;
@@ -57,6 +58,9 @@ class PhysicsWorld : public EngineSystem {
   void SetGravity(const Vector3& g);
   bool queriesHitTriggers() const { return queriesHitTriggers_; }
   void SetQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
+  // While set, every single-ray query through Physics is appended to it.
+  std::vector<RayQuery>* rayLog() const { return rayLog_; }
+  void SetRayLog(std::vector<RayQuery>* log) { rayLog_ = log; }
 
   // Registration, from the components' engine hooks.
   void Add(Collider* c);
@@ -121,6 +125,7 @@ class PhysicsWorld : public EngineSystem {
 
   Vector3 gravity_{0.f, -9.81f, 0.f};
   bool queriesHitTriggers_ = true;
+  std::vector<RayQuery>* rayLog_ = nullptr;
   unsigned nextRegistration_ = 1;
   bool attachmentsDirty_ = false;
   bool structureDirty_ = true;

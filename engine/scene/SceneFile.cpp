@@ -390,7 +390,9 @@ namespace {
 void CollectIds(const GameObject* go, std::unordered_map<const Object*, std::string>& ids) {
   go->VisitSubtree(true, [&](const GameObject* g) {
     ids[g] = "o" + std::to_string(g->GetInstanceID());
-    for (auto& c : g->components()) ids[c.get()] = "c" + std::to_string(c->GetInstanceID());
+    // The transform is written as its object's pose, not as a component: refer to the object.
+    for (auto& c : g->components())
+      ids[c.get()] = c.get() == g->transform() ? ids[g] : "c" + std::to_string(c->GetInstanceID());
     return true;
   });
 }

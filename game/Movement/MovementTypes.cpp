@@ -2,6 +2,8 @@
 
 #include "engine/core/Statics.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/Movement/CameraController.h"
+#include "game/Movement/Climbing/ClimbingTypes.h"
 #include "game/Movement/CrouchTriggerHandler.h"
 #include "game/Movement/DollyCartWingController.h"
 #include "game/Movement/GliderController.h"
@@ -38,6 +40,8 @@ void RegisterMovementTypes() {
   TypeRegistry::Register<MoveableGround>("MoveableGround");
   TypeRegistry::Register<PlayerClimbingTriggerHandler>("PlayerClimbingTriggerHandler");
   TypeRegistry::Register<vPushActionController>("vPushActionController");
+  TypeRegistry::Register<CameraController>("CameraController");
+  Climbing::RegisterClimbingTypes();
   engine::Statics::Register("DollyCartWingController", [] { DollyCartWingController::failedWithGlider = false; });
   TypeRegistry::Register<PushingObject>("PushingObject");
   TypeRegistry::Register<PullyRotatorController>("PullyRotatorController");

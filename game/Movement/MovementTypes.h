@@ -1,5 +1,5 @@
 #pragma once
 namespace game {
-// Registers the movement and object-handling components.
+// Registers the movement components of game/Movement and its folders.
 void RegisterMovementTypes();
 }  // namespace game

@@ -258,4 +258,19 @@ TEST_F(AssetCopies, ACopyKeepsADataAssetMadeInCode) {
   engine::Engine::Current().UnregisterObject(&made);
 }
 
+class TransformHolder : public engine::Script {
+ public:
+  engine::Ref<engine::Transform> marker;
+  static void Bind(engine::ClassBinder<TransformHolder>& b) { b.Field("marker", &TransformHolder::marker); }
+};
+
+TEST_F(AssetCopies, ACopyRefersToTheTransformsOfItsOwnObjects) {
+  engine::TypeRegistry::Register<TransformHolder>("TransformHolder");
+  auto* h = Create("H")->AddComponent<TransformHolder>();
+  h->marker = Create("Hand", h->transform())->transform();
+  GameObject* copy = engine::Instantiate(h->gameObject());
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(copy->GetComponent<TransformHolder>()->marker.Get(), copy->transform()->Find("Hand"));
+}
+
 }  // namespace
