@@ -7,6 +7,7 @@
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Gameplay/UI/ImageFader.h"
 #include "game/Gameplay/UI/TickerText.h"
+#include "game/Gameplay/UI/ToggleUIButtonVisibility.h"
 #include "game/Gameplay/UI/UIBaseState.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void RegisterGameplayUITypes() {
   TypeRegistry::Register<PopupPanel>("PopupPanel");
   TypeRegistry::Register<AvatarActiveAnimation>("AvatarActiveAnimation");
   TypeRegistry::Register<TickerText>("TickerText");
+  TypeRegistry::Register<ToggleUIButtonVisibility>("ToggleUIButtonVisibility");
   engine::EnumNames::Register<GameplayUIEnum>({{"Player1Control", 0}, {"Player2Control", 1}, {"PausePanel", 2},
       {"GameCompletionPanel", 3}, {"GameFailedPanel", 4}, {"PlaycutSceneUI", 5}, {"TunnelPanelUI", 6},
       {"SettingPanelUI", 7}, {"FirstCutScene", 8}, {"EndingCutScene", 9}, {"HintSystemUI", 10},
