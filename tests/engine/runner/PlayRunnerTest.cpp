@@ -221,3 +221,31 @@ TEST_F(Runner, ADeviceStepChangesTheProfileAndScenesLoadedAreCounted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Runner, WaitingForAnObjectToBeHiddenOrToComeNearAnother) {
+  auto* panel = Create("Panel");
+  auto* bird = Create("Bird");
+  auto* hero = Create("Hero");
+  hero->transform()->SetPosition({10.f, 0.f, 0.f});
+  Device::Schedule(1, [panel] { panel->SetActive(false); });
+  Device::Schedule(2, [bird] { bird->transform()->SetPosition({8.5f, 0.f, 0.f}); });
+  auto& r = Play(R"([{"waitInactive": "Panel", "timeout": 3}, {"axis": "A", "value": 1},
+                     {"waitNear": "Bird", "to": "Hero", "within": 2, "timeout": 3}, {"axis": "B", "value": 1}])");
+  EXPECT_EQ(r.state(), PlayRunner::State::Finished) << r.failure();
+  EXPECT_EQ(input.calls, (std::vector<std::string>{"1.00 A=1", "2.00 B=1"}));
+}
+
+TEST_F(Runner, ANearWaitTimesOutNamingBothObjectsAndNeedsAPositiveDistance) {
+  Create("Bird");
+  Create("Hero")->transform()->SetPosition({5.f, 0.f, 0.f});
+  auto& r = Play(R"([{"waitNear": "Bird", "to": "Hero", "within": 1, "timeout": 1}])");
+  EXPECT_EQ(r.state(), PlayRunner::State::Failed);
+  EXPECT_EQ(r.failure(), "t.json: step 1 (waitNear): timed out after 1 s waiting for Bird within 1 of Hero, 5.00 apart");
+  EXPECT_THROW(PlayScript::Parse(R"({"steps": [{"waitNear": "Bird", "to": "Hero", "within": 0}]})", "t.json"),
+               engine::InputError);
+  EXPECT_THROW(PlayScript::Parse(R"({"steps": [{"waitNear": "Bird", "within": 2}]})", "t.json"), engine::InputError);
+}
+
+}  // namespace
