@@ -221,12 +221,16 @@ PlayRunner::Poll PlayRunner::Check(const PlayScript::Step& s) {
       if (active && active->name() == s.text) return Poll::Done;
       return TimedOut(s, "the scene " + s.text);
     }
-    case Kind::WaitActive:
-      if (GameObject::Find(s.text)) return Poll::Done;
+    case Kind::WaitActive: {
+      GameObject* go = GameObject::Find(s.text);
+      if (go && !input_.Hidden(*go)) return Poll::Done;
       return TimedOut(s, "the object " + s.text + " to be active");
-    case Kind::WaitInactive:
-      if (!GameObject::Find(s.text)) return Poll::Done;
+    }
+    case Kind::WaitInactive: {
+      GameObject* go = GameObject::Find(s.text);
+      if (!go || input_.Hidden(*go)) return Poll::Done;
       return TimedOut(s, "the object " + s.text + " to be hidden");
+    }
     case Kind::WaitNear: {
       GameObject* a = GameObject::Find(s.text);
       GameObject* b = GameObject::Find(s.other);
