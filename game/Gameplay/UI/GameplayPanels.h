@@ -3,7 +3,9 @@
 // touches; what a panel does on its own (its buttons, its switch-on and switch-off work) comes
 // with that panel's own behaviour.
 #include "engine/core/GameObject.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/UiAnimation.h"
+#include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/UI/UIBaseState.h"
 
 namespace game {
@@ -40,7 +42,14 @@ class LevelFailPanel : public UIBaseState {
 
 class SettingsPanel : public UIBaseState {
  public:
-  static void Bind(engine::ClassBinder<SettingsPanel>& b) { b.Base<UIBaseState>(); }
+  // Applies the saved settings again; so far the graphics level only (0, 1, 2: quality 1, 2, 3).
+  void SetSettingsData() {
+    if (JsonHandler* record = JsonHandler::instance.Get())
+      engine::QualitySettings::SetQualityLevel(record->_gameData.graphics + 1);
+  }
+  static void Bind(engine::ClassBinder<SettingsPanel>& b) {
+    b.Base<UIBaseState>().Method("SetSettingsData", &SettingsPanel::SetSettingsData);
+  }
 };
 
 // The hint book; its two pages close with their outro animations.
