@@ -11,6 +11,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/Customization/CustomizationTypes.h"
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
 #include "game/Gameplay/GameplayTypes.h"
 #include "game/Gameplay/LevelHandler/LevelTypes.h"
@@ -42,6 +43,7 @@ void RegisterAllTypes() {
   RegisterUtilitiesTypes();
   RegisterTriggerTypes();
   RegisterLevelTypes();
+  RegisterCustomizationTypes();
 }
 
 }  // namespace game

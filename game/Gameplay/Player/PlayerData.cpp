@@ -29,6 +29,7 @@ void PlayerData::Bind(engine::ClassBinder<PlayerData>& b) {
       .Field("motor", &PlayerData::motor)
       .Field("splineMover", &PlayerData::splineMover)
       .Field("rigidbody", &PlayerData::rigidbody)
+      .Field("PlayerCustomization", &PlayerData::PlayerCustomization)
       .Field("hasFreezeAbility", &PlayerData::hasFreezeAbility)
       .Field("hasSmashAbility", &PlayerData::hasSmashAbility);
 }
