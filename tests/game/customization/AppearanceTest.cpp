@@ -4,7 +4,10 @@
 #include "engine/device/Prefs.h"
 #include "engine/input/Input.h"
 #include "game/Customization/CharacterCustomizationInput.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "game/Customization/ConflictingMeshMaterials.h"
+#include "game/Customization/TriggerSequence.h"
 #include "tests/game/customization/CustomizationWorld.h"
 
 namespace customization_test {
@@ -150,6 +153,32 @@ TEST_F(Appearance, EmptyCategoriesAndBadIndicesAreSkippedWithAWarning) {
   EXPECT_EQ(Mesh(model->shirtRenderer), "Shirt_Plain");
   EXPECT_TRUE(LoggedPart("index 7 is outside category 'Shirts'"));
   EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(Appearance, TheTriggerSequenceWalksThenIdlesEachTimeItIsSwitchedOn) {
+  auto* go = Create("Preview");
+  go->SetActive(false);
+  auto* animator = go->AddComponent<engine::Animator>();
+  animator->SetController(engine::AnimatorController::FromText(R"({
+    "parameters": [{"name": "canWalk", "type": "Trigger"}, {"name": "canIdle", "type": "Trigger"}],
+    "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle", "length": 1}]}]})"));
+  auto* sequence = go->AddComponent<game::TriggerSequence>();
+  sequence->animator = animator;
+  sequence->WalkTime = 0.5f;
+  sequence->IdleTime = 1.f;
+  for (int run = 0; run < 2; ++run) {
+    go->SetActive(true);
+    RunFor(0.45);
+    EXPECT_FALSE(animator->GetBool("canWalk"));
+    RunFor(0.1);
+    EXPECT_TRUE(animator->GetBool("canWalk"));
+    EXPECT_FALSE(animator->GetBool("canIdle"));
+    RunFor(1.0);
+    EXPECT_TRUE(animator->GetBool("canIdle"));
+    animator->ResetTrigger("canWalk");
+    animator->ResetTrigger("canIdle");
+    go->SetActive(false);
+  }
 }
 
 }  // namespace
