@@ -13,6 +13,7 @@
 #include "engine/character/PushPoint.h"
 #include "engine/character/PushableObject.h"
 #include "engine/character/SplineMover.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void RegisterCharacterTypes() {
   TypeRegistry::Register<FollowCamera>("FollowCamera");
   TypeRegistry::Register<SplineMover>("SplineMover");
   TypeRegistry::Register<NavAgent>("NavAgent");
+  RegisterNavTypes();  // the ground and obstacles the agents walk among
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavWorld.h"
 
 namespace engine {
 namespace {
@@ -64,8 +65,10 @@ bool NavAgent::SetDestination(const Vector3& target) {
     return false;
   }
   // The same destination again keeps the path it has.
-  if (hasPath_ && !pathPending_ && Vec3::Equal(target, destination_)) return true;
+  if (wantsPath_ && !pathPending_ && Vec3::Equal(target, target_)) return true;
+  target_ = target;
   destination_ = target;
+  wantsPath_ = true;
   pathPending_ = true;
   return true;
 }
@@ -73,7 +76,9 @@ bool NavAgent::SetDestination(const Vector3& target) {
 float NavAgent::remainingDistance() const {
   if (pathPending_) return Mathf::Infinity;
   if (!hasPath_) return 0.0f;
-  return Vec3::Distance(transform()->position(), destination_);
+  float left = Vec3::Distance(transform()->position(), corners_[nextCorner_]);
+  for (size_t i = nextCorner_ + 1; i < corners_.size(); ++i) left += Vec3::Distance(corners_[i - 1], corners_[i]);
+  return left;
 }
 
 void NavAgent::SetIsStopped(bool stopped) {
@@ -84,6 +89,17 @@ void NavAgent::SetIsStopped(bool stopped) {
   }
 }
 
+bool NavAgent::isOnNavMesh() const {
+  if (!isActiveAndEnabled()) return false;
+  NavWorld& world = NavWorld::Current();
+  NavMesh* mesh = world.Mesh();
+  if (!mesh) return true;
+  const NavSettings& s = mesh->settings();
+  Vector3 onMesh;
+  return mesh->NearestPoint(transform()->position(), Vector3(s.agentRadius, s.stepHeight + s.cellHeight, s.agentRadius),
+                            onMesh);
+}
+
 bool NavAgent::Warp(const Vector3& position) {
   transform()->SetPosition(position);
   ResetPath();
@@ -91,24 +107,50 @@ bool NavAgent::Warp(const Vector3& position) {
 }
 
 void NavAgent::ResetPath() {
+  wantsPath_ = false;
   hasPath_ = false;
   pathPending_ = false;
+  pathStatus_ = NavPathStatus::Invalid;
+  corners_.clear();
   currentSpeed_ = 0.0f;
   velocity_ = Vector3(0.0f);
 }
 
-void NavAgent::Tick(float dt) {
-  if (pathPending_) {
-    pathPending_ = false;
-    hasPath_ = true;
+void NavAgent::Plan() {
+  NavWorld& world = NavWorld::Current();
+  NavPath path = world.FindPath(transform()->position(), target_);
+  plannedVersion_ = world.version();
+  pathPending_ = false;
+  pathStatus_ = path.status;
+  hasPath_ = path.status != NavPathStatus::Invalid;
+  if (!hasPath_) {
+    corners_.clear();
+    return;
   }
+  destination_ = path.target;
+  corners_ = std::move(path.corners);
+  if (corners_.size() == 1) corners_.push_back(corners_.front());  // already there
+  nextCorner_ = 1;
+}
+
+Vector3 NavAgent::Walk(Vector3 from, float step) {
+  while (step > 0.0f) {
+    const Vector3& corner = corners_[nextCorner_];
+    float leg = Vec3::Distance(from, corner);
+    if (leg > step) return from + (corner - from) * (step / leg);
+    from = corner;
+    step -= leg;
+    if (nextCorner_ + 1 == corners_.size()) break;
+    ++nextCorner_;
+  }
+  return from;
+}
+
+void NavAgent::Tick(float dt) {
+  if (pathPending_ || (wantsPath_ && plannedVersion_ != NavWorld::Current().version())) Plan();
   velocity_ = Vector3(0.0f);
   if (!hasPath_ || isStopped_ || dt <= 0.0f) return;
-  Transform* t = transform();
-  Vector3 pos = t->position();
-  Vector3 to = destination_ - pos;
-  float distance = Vec3::Magnitude(to);
-  float room = distance - stoppingDistance_;
+  float room = remainingDistance() - stoppingDistance_;
   if (room <= 1e-5f) {  // arrived: stand still until the destination moves away
     currentSpeed_ = 0.0f;
     return;
@@ -116,10 +158,12 @@ void NavAgent::Tick(float dt) {
   currentSpeed_ = Mathf::MoveTowards(currentSpeed_, speed_, acceleration_ * dt);
   float step = std::min(currentSpeed_ * dt, room);
   if (step <= 0.0f) return;
-  Vector3 dir = to / distance;
-  t->SetPosition(pos + dir * step);
-  velocity_ = dir * (step / dt);
-  Vector3 flat(dir.x, 0.0f, dir.z);
+  Transform* t = transform();
+  Vector3 from = t->position();
+  Vector3 to = Walk(from, step);
+  t->SetPosition(to);
+  velocity_ = (to - from) / dt;
+  Vector3 flat(to.x - from.x, 0.0f, to.z - from.z);
   if (updateRotation_ && Vec3::SqrMagnitude(flat) > 1e-10f)
     t->SetRotation(Quat::RotateTowards(t->rotation(), Quat::LookRotation(Vec3::Normalize(flat)), angularSpeed_ * dt));
 }

@@ -1,12 +1,20 @@
 #pragma once
-// NavAgent: walks its object to a destination. There is no navigation mesh: the path is the
-// straight line, computed at the agent's next update after SetDestination (pathPending until
-// then). Each frame, in the animator phase before animators, the agent speeds up towards its
-// speed by its acceleration, moves along the line and, when updateRotation is set, turns its yaw
-// towards the way it moves at its angular speed. It stops where the remaining distance equals
-// the stopping distance (or at the destination when that is 0) and keeps its path.
+// NavAgent: walks its object to a destination along a path. Where the scene has walkable ground
+// (NavWalkable) the path is planned over the navigation mesh, around obstacles; otherwise it is
+// the straight line. The path is planned at the agent's next update after SetDestination
+// (pathPending until then), and planned again from where the agent stands whenever the world's
+// navigation changes (an obstacle shown or hidden, the ground rebuilt). A destination off the mesh
+// is taken to the mesh point nearest it; one that cannot be reached gives a partial path to as
+// near as the mesh allows; an agent or destination nowhere near the mesh has no path and stands.
+// Each frame, in the animator phase before animators, the agent speeds up towards its speed by its
+// acceleration, walks the path's corners and, when updateRotation is set, turns its yaw towards
+// the way it moves at its angular speed. It stops where the distance left along the path equals
+// the stopping distance (or at the path's end when that is 0) and keeps its path.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
+#include "engine/nav/NavPath.h"
 #include "engine/reflect/ClassBinder.h"
 
 namespace engine {
@@ -21,6 +29,8 @@ class NavAgent : public Behaviour {
   void SetAcceleration(float a) { acceleration_ = a; }
   float stoppingDistance() const { return stoppingDistance_; }
   void SetStoppingDistance(float d) { stoppingDistance_ = d; }
+  // The agent's own size, for the code that drives it; the mesh keeps the project's agent radius
+  // (project settings, "navigation") whatever these say.
   float height() const { return height_; }
   void SetHeight(float h) { height_ = h; }
   float radius() const { return radius_; }
@@ -30,15 +40,20 @@ class NavAgent : public Behaviour {
 
   // False (logged) when the agent is not active and enabled.
   bool SetDestination(const Vector3& target);
+  // Where the agent is going: the target as given, then, once planned, the mesh point nearest it.
   Vector3 destination() const { return destination_; }
   bool hasPath() const { return hasPath_; }
   bool pathPending() const { return pathPending_; }
-  // Straight-line distance left; infinity while the path is pending, 0 without a path.
+  NavPathStatus pathStatus() const { return pathStatus_; }
+  // The path's corners, the first where the agent stood when it was planned.
+  const std::vector<Vector3>& pathCorners() const { return corners_; }
+  // Distance left along the corners; infinity while the path is pending, 0 without a path.
   float remainingDistance() const;
   bool isStopped() const { return isStopped_; }
   void SetIsStopped(bool stopped);
   Vector3 velocity() const { return velocity_; }
-  bool isOnNavMesh() const { return isActiveAndEnabled(); }
+  // Without a mesh every active agent is on it; with one, it must stand on it.
+  bool isOnNavMesh() const;
   // Moves the object there at once and drops the path.
   bool Warp(const Vector3& position);
   void ResetPath();
@@ -61,9 +76,19 @@ class NavAgent : public Behaviour {
   float radius_ = 0.5f;
   bool updateRotation_ = true;
 
-  Vector3 destination_{0.0f};
+  void Plan();
+  // Walks `step` metres along the corners from `from`.
+  Vector3 Walk(Vector3 from, float step);
+
+  Vector3 target_{0.0f};       // as asked for
+  Vector3 destination_{0.0f};  // as planned
+  bool wantsPath_ = false;     // a destination is set and not reset
   bool hasPath_ = false;
   bool pathPending_ = false;
+  NavPathStatus pathStatus_ = NavPathStatus::Invalid;
+  std::vector<Vector3> corners_;
+  size_t nextCorner_ = 0;
+  unsigned plannedVersion_ = 0;  // the world's navigation version the path was planned on
   bool isStopped_ = false;
   float currentSpeed_ = 0.0f;
   Vector3 velocity_{0.0f};

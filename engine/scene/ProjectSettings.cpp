@@ -18,6 +18,7 @@ struct Settings {
   std::array<uint32_t, 32> collide{};
   std::map<std::string, int> order;
   int physicsFps = 50;
+  NavSettings navigation;
 };
 
 Settings& S() {
@@ -34,6 +35,28 @@ void Defaults(Settings& s) {
   s.layers[5] = "UI";
   s.collide.fill(~0u);
   s.loaded = true;
+}
+
+// "navigation": {"agentRadius": 0.5, ...}; a value out of range keeps its default.
+void ApplyNavigation(NavSettings& n, const nlohmann::json& j, const std::string& source) {
+  struct Entry {
+    const char* key;
+    float* value;
+    float least, below;  // the range the mesh builder can work with
+  };
+  constexpr float kAny = 1e9f;
+  const Entry entries[] = {{"agentRadius", &n.agentRadius, 0.0f, kAny}, {"agentHeight", &n.agentHeight, 0.01f, kAny},
+                           {"stepHeight", &n.stepHeight, 0.0f, kAny},   {"maxSlope", &n.maxSlope, 0.0f, 90.0f},
+                           {"cellSize", &n.cellSize, 0.01f, kAny},      {"cellHeight", &n.cellHeight, 0.01f, kAny}};
+  for (const Entry& e : entries) {
+    auto it = j.find(e.key);
+    if (it == j.end()) continue;
+    if (!it->is_number() || it->get<float>() < e.least || it->get<float>() >= e.below) {
+      Log::Error("{}: navigation.{} is out of range: {}", source, e.key, it->dump());
+      continue;
+    }
+    *e.value = it->get<float>();
+  }
 }
 
 void Apply(Settings& s, const nlohmann::json& j, const std::string& source) {
@@ -81,6 +104,7 @@ void Apply(Settings& s, const nlohmann::json& j, const std::string& source) {
     for (auto& [k, v] : it->items())
       if (v.is_number_integer()) s.order[k] = v.get<int>();
   if (auto it = j.find("physicsFps"); it != j.end() && it->is_number_integer()) s.physicsFps = it->get<int>();
+  if (auto it = j.find("navigation"); it != j.end() && it->is_object()) ApplyNavigation(s.navigation, *it, source);
 }
 
 Settings& Loaded() {
@@ -152,6 +176,7 @@ void ProjectSettings::SetLayersCollide(int a, int b, bool collide) {
 
 const std::map<std::string, int>& ProjectSettings::executionOrder() { return Loaded().order; }
 int ProjectSettings::physicsFps() { return Loaded().physicsFps; }
+const NavSettings& ProjectSettings::navigation() { return Loaded().navigation; }
 
 int LayerMask::GetMask(const std::vector<std::string>& names) {
   int mask = 0;

@@ -1,10 +1,12 @@
 #pragma once
 // Project settings from content/project.json: the scene list, tags, 32 named layers, the layer
-// collision matrix and per-class execution order. Read on first use; tests may change them and
-// the statics reset reads them again.
+// collision matrix, per-class execution order and the navigation agent's shape. Read on first
+// use; tests may change them and the statics reset reads them again.
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/scene/NavSettings.h"
 
 namespace engine {
 
@@ -19,6 +21,7 @@ class ProjectSettings {
   static void SetLayersCollide(int a, int b, bool collide);
   static const std::map<std::string, int>& executionOrder();
   static int physicsFps();
+  static const NavSettings& navigation();
   static void Reload();
 
   // For tests: settings from text instead of the file.
