@@ -28,8 +28,10 @@ class Event {
   }
   void Raise(A... args) const {
     auto copy = handlers_;
-    for (auto& [id, h] : copy)
-      if (StillSubscribed(id)) Guarded("event handler", [&] { h(args...); });
+    for (auto& entry : copy) {
+      auto& h = entry.second;  // named: a lambda may not capture a structured binding in clang 14
+      if (StillSubscribed(entry.first)) Guarded("event handler", [&] { h(args...); });
+    }
   }
   bool HasSubscribers() const { return !handlers_.empty(); }
   int SubscriberCount() const { return static_cast<int>(handlers_.size()); }

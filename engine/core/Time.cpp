@@ -11,6 +11,7 @@ float Time::time() { return static_cast<float>(timeAsDouble()); }
 double Time::timeAsDouble() { return T().inFixedStep ? T().fixedTime : T().time; }
 float Time::deltaTime() { return static_cast<float>(T().inFixedStep ? T().fixedDeltaTime : T().deltaTime); }
 float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
+double Time::unscaledTimeAsDouble() { return T().unscaledTime; }
 float Time::unscaledDeltaTime() { return static_cast<float>(T().unscaledDeltaTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(T().unscaledTime); }
 float Time::fixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }

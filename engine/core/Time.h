@@ -9,6 +9,7 @@ class Time {
   static double timeAsDouble();
   static float deltaTime();
   static float unscaledTime();
+  static double unscaledTimeAsDouble();
   static float unscaledDeltaTime();
   static float realtimeSinceStartup();
   static float fixedDeltaTime();

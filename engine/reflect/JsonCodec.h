@@ -7,6 +7,9 @@
 // the file being read, "template:Name", "asset:path" or "#<instance id>" for a live object) and
 // scene event lists. A value of the wrong shape keeps the field's default and is reported through
 // the context, which names the file and the place.
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -98,11 +101,27 @@ struct JsonCodec<bool> {
 template <class I>
 struct JsonCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
   static Json Write(const I& v, WriteContext&, const FieldOptions&) { return v; }
+  // A number that the field cannot hold is an error like any other wrong value: the field keeps
+  // what it had (converting it would wrap, or for a float be undefined).
   static void Read(const Json& j, I& v, ReadContext& ctx, const FieldOptions&) {
-    if (j.is_number_integer()) v = static_cast<I>(j.get<long long>());
-    else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
-      v = static_cast<I>(j.get<double>());
-    else ctx.Error("expected an integer");
+    using L = std::numeric_limits<I>;
+    if (j.is_number_unsigned()) {
+      if (j.get<std::uint64_t>() <= static_cast<std::uint64_t>(L::max())) v = static_cast<I>(j.get<std::uint64_t>());
+      else ctx.Error("expected an integer in range");
+    } else if (j.is_number_integer()) {
+      const std::int64_t i = j.get<std::int64_t>();
+      if (i >= static_cast<std::int64_t>(L::min()) && (i < 0 || static_cast<std::uint64_t>(i) <= static_cast<std::uint64_t>(L::max())))
+        v = static_cast<I>(i);
+      else ctx.Error("expected an integer in range");
+    } else if (j.is_number_float()) {
+      const double d = j.get<double>();
+      // The bounds are powers of two, exact as doubles; NaN fails both comparisons.
+      if (d >= static_cast<double>(L::min()) && d < 2.0 * (static_cast<double>(L::max() / 2 + 1)) && d == std::floor(d))
+        v = static_cast<I>(d);
+      else ctx.Error("expected an integer");
+    } else {
+      ctx.Error("expected an integer");
+    }
   }
 };
 

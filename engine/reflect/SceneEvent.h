@@ -70,8 +70,10 @@ class SceneEvent {
     auto persistent = persistent_;
     for (const auto& call : persistent) scene_event_detail::InvokePersistent(call, eventArg);
     auto listeners = listeners_;
-    for (auto& [id, l] : listeners)
-      if (StillListening(id)) Guarded("event listener", [&] { l(args...); });
+    for (auto& entry : listeners) {
+      Listener& l = entry.second;  // named: a lambda may not capture a structured binding in clang 14
+      if (StillListening(entry.first)) Guarded("event listener", [&] { l(args...); });
+    }
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -49,6 +50,11 @@ struct Builder {
     t->SetLocalScale(s);
     if (auto it = desc.find("rotation"); it != desc.end()) {
       if (it->is_array() && it->size() == 4) {
+        for (const Json& c : *it)
+          if (!c.is_number()) {
+            Error(where, "rotation must be [x, y, z] or [x, y, z, w]");
+            return false;
+          }
         t->SetLocalRotation(
             Quaternion((*it)[3].get<float>(), (*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()));
       } else if (vec3("rotation", e)) {
@@ -63,8 +69,11 @@ struct Builder {
       Error(at, "an object must be a JSON object");
       return nullptr;
     }
-    std::string name = desc.value("name", std::string("GameObject"));
+    std::string name = "GameObject";
+    auto named = desc.find("name");
+    if (named != desc.end() && named->is_string()) name = named->get<std::string>();
     std::string where = at + "'" + name + "'";
+    if (named != desc.end() && !named->is_string()) Error(where, "name must be a string");
     GameObject* go = Engine::Current().CreateObject(name, parent, scene);
     if (auto it = desc.find("id"); it != desc.end()) {
       if (!it->is_string()) Error(where, "id must be a string");
@@ -72,7 +81,8 @@ struct Builder {
     }
     if (auto it = desc.find("tag"); it != desc.end() && it->is_string()) go->SetTag(it->get<std::string>());
     if (auto it = desc.find("layer"); it != desc.end()) {
-      if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) go->SetLayer(it->get<int>());
+      if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < 32)
+        go->SetLayer(it->get<int>());
       else if (it->is_string() && ProjectSettings::LayerOf(it->get<std::string>()) >= 0)
         go->SetLayer(ProjectSettings::LayerOf(it->get<std::string>()));
       else Error(where, "unknown layer " + it->dump());

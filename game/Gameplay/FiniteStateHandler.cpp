@@ -113,9 +113,12 @@ void FiniteStateHandler::OnClickControlChange() {
     if (data.currentAction && actionButton) {
       actionButton->gameObject()->SetActive(true);
       actionButton->onClick.RemoveAllListeners();
+      engine::Ref<PlayerStateManager> manager(&players);
       engine::Ref<engine::GameObject> who(controlled);
-      PlayerData* record = &data;
-      actionButton->onClick.AddListener([record, who] { record->ExecuteCurrentAction(who.Get()); });
+      actionButton->onClick.AddListener([manager, who] {
+        if (!manager || !who) return;
+        if (PlayerData* record = manager->CurrentPlayerData(who.Get())) record->ExecuteCurrentAction(who.Get());
+      });
     }
     SetCameraActive(data.virtualCamera, true);
   } else {

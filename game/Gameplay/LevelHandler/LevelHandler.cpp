@@ -52,7 +52,10 @@ engine::Routine LevelHandler::SpawnCharacters() {
   PlayerStateManager* players = hub->playerStateManager.Get();
   if (ui && ui->SkipCutsceneButton) {
     ui->SkipCutsceneButton->gameObject()->SetActive(true);
-    skipListener_ = ui->SkipCutsceneButton->onClick.AddListener([this] { SkipCutscene(); });
+    engine::Ref<LevelHandler> self(this);
+    skipListener_ = ui->SkipCutsceneButton->onClick.AddListener([self] {
+      if (self) self->SkipCutscene();
+    });
   }
   AppConstant::IsCutscenePLaying = false;
   hub->OnStartControlEnable(controlEnableOnStart);

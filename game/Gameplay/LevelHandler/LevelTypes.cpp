@@ -1,5 +1,6 @@
 #include "game/Gameplay/LevelHandler/LevelTypes.h"
 
+#include "engine/core/Statics.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/Gameplay/LevelHandler/DoorButtonHandler.h"
 #include "game/Gameplay/LevelHandler/FreezeAbilityManager.h"
@@ -7,6 +8,8 @@
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
 #include "game/Gameplay/LevelHandler/LevelHandlerForVariant.h"
 #include "game/Gameplay/LevelHandler/LevelLightmapData.h"
+#include "game/Gameplay/LevelHandler/LevelsRegistry.h"
+#include "game/Gameplay/LevelHandler/SeasonManager.h"
 #include "game/Services/Ads/InGameAdManager.h"
 
 namespace game {
@@ -26,6 +29,9 @@ void RegisterLevelTypes() {
   TypeRegistry::Register<PlayerDeathEvent>("PlayerDeathEvent");
   TypeRegistry::Register<PlayerDiedInTunnelLava>("PlayerDiedInTunnelLava");
   TypeRegistry::Register<InGameAdManager>("InGameAdManager");
+  TypeRegistry::Register<LevelsRegistry>("LevelsRegistry");
+  TypeRegistry::Register<SeasonManager>("SeasonManager");
+  engine::Statics::Register("LevelsRegistry", [] { LevelsRegistry::Instance.Reset(); });
 }
 
 }  // namespace game

@@ -96,9 +96,8 @@ void PlayerStateManager::UpdatePlayerState(engine::GameObject* player, PlayerAct
   PlayerData* data = CurrentPlayerData(player);
   if (!data) return;
   if (state != PlayerActionState::Action && state != PlayerActionState::Free) return;
-  // Hand IK release belongs to the interaction helpers; without a solver there is nothing to let go.
   if (state == PlayerActionState::Free)
-    if (engine::BodyIK* ik = data->fullBodyBipedIK.Get()) ik->SetEnabled(false);
+    if (engine::BodyIK* ik = data->fullBodyBipedIK.Get()) Utilities::ResetIK(ik);
   Utilities::SavePlayerState(data, data->playerActionState, {}, true, nullptr);
 }
 

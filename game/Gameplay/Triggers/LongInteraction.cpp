@@ -1,7 +1,6 @@
 #include "game/Gameplay/Triggers/LongInteraction.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/tween/RotationTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "game/Gameplay/FiniteStateHandler.h"
@@ -23,131 +22,103 @@ PlayerData* DataOf(engine::GameObject* player) {
   return hub->playerStateManager->CurrentPlayerData(player);
 }
 
+bool IsControlled(engine::GameObject* player) {
+  auto hub = FiniteStateHandler::instance;
+  if (!hub || !hub->playerStateManager) return false;
+  engine::Transform* controlled = hub->playerStateManager->CurrentPlayer();
+  return controlled && controlled->gameObject() == player;
+}
+
 engine::Animator* AnimatorOf(engine::GameObject* player) {
   auto* animator = player->GetComponent<engine::Animator>();
   return animator ? animator : player->GetComponentInChildren<engine::Animator>();
 }
 
-void SetCamera(const engine::Ref<engine::GameObject>& camera, bool on) {
-  if (camera) camera->SetActive(on);
+void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+void SetControllers(PlayerData* data, bool on) {
+  if (!data) return;
+  if (data->controller) data->controller->SetEnabled(on);
+  if (data->input) data->input->SetEnabled(on);
 }
 
 }  // namespace
 
-void LongInteraction::PerformAction(engine::GameObject* player) {
-  StartCoroutine(OpeningRoutine(engine::Ref<engine::GameObject>(player)));
-}
-
-engine::Routine LongInteraction::ReleaseThrough(engine::Ref<LongInteraction> member,
-                                                engine::Ref<engine::GameObject> player) {
-  if (!member) co_return;
-  co_await member->ReleaseRoutine(player);
-}
-
-engine::Routine LongInteraction::OpeningRoutine(engine::Ref<engine::GameObject> player) {
+engine::Routine LongInteraction::Open(engine::Ref<engine::GameObject> player, Setup setup,
+                                      PlayerData::PlayerAction exit) {
   if (!player) co_return;
+  setup_ = setup;
   PlayerData* data = DataOf(player.Get());
-  Utilities::GetJoystickDirection(PlayerJoystick, joytickIndex);
-  SetCamera(virtualCameraObject, true);
-  engine::Ref<LongInteraction> self(this);
-  Utilities::SavePlayerState(
-      data, PlayerActionState::Action,
-      [self](engine::GameObject* who) { return ReleaseThrough(self, engine::Ref<engine::GameObject>(who)); }, true,
-      virtualCameraObject.Get());
-  if (data) {
-    if (data->controller) data->controller->SetEnabled(false);
-    if (data->input) data->input->SetEnabled(false);
-    playerInputController = data->input;
-  }
-  interactingPlayer_ = player;
+  Utilities::GetJoystickDirection(setup.axis, setup.joystick);
+  SetActive(setup.camera, true);
+  Utilities::SavePlayerState(data, PlayerActionState::Action, exit, true, setup.camera.Get());
+  SetControllers(data, false);
+  if (data) input_ = data->input;
+  player_ = player;
   // The press releases the character that came in, not whoever is controlled at the press.
-  if (auto* button = ActionButton()) {
+  if (engine::Button* button = ActionButton()) {
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([self, player] {
-      if (self) self->StartCoroutine(self->ReleaseRoutine(player));
+    engine::Ref<engine::Script> member(&member_);
+    button->onClick.AddListener([member, exit, player] {
+      if (member && exit) member->StartCoroutine(exit(player.Get()));
     });
   }
 
-  if (IndicatorObject) IndicatorObject->SetActive(false);
-  if (playerTargetPosition) {
+  SetActive(setup.indicator, false);
+  if (setup.target) {
     engine::Transform* body = player->transform();
-    engine::TransformTweens::Rotate(body, playerTargetPosition->rotation(), kWalkInSeconds);
-    engine::TransformTweens::Move(body, playerTargetPosition->position(), kWalkInSeconds);
-    if (_isChildOnTrigger) body->SetParent(playerTargetPosition.Get(), true);
+    engine::TransformTweens::Rotate(body, setup.target->rotation(), kWalkInSeconds);
+    engine::TransformTweens::Move(body, setup.target->position(), kWalkInSeconds);
+    if (setup.childOnTrigger) body->SetParent(setup.target.Get(), true);
   }
   co_await engine::WaitForSeconds(kWalkInSeconds);
   if (!player) co_return;
 
-  if (auto* animator = AnimatorOf(player.Get())) animator->Play("CraneStartPushAndPull");
+  if (engine::Animator* animator = AnimatorOf(player.Get())) animator->Play(kHoldState);
   if (data && data->fullBodyBipedIK)
-    Utilities::SetupIK(data->fullBodyBipedIK.Get(), leftHandIKTarget.Get(), leftElbowIKTarget.Get(),
-                       rightHandIKTarget.Get(), rightElbowIKTarget.Get(), ikRotationWeight, ikPositionWeight,
-                       ikBendGoalWeight);
-  if (auto* button = ActionButton()) button->gameObject()->SetActive(true);
-  IsPushingObjectEnabled = true;
-  OnCustomAction.Invoke();
+    Utilities::SetupIK(data->fullBodyBipedIK.Get(), setup.leftHand.Get(), setup.leftElbow.Get(), setup.rightHand.Get(),
+                       setup.rightElbow.Get(), setup.rotationWeight, setup.positionWeight, setup.bendGoalWeight);
+  if (engine::Button* button = ActionButton()) button->gameObject()->SetActive(true);
+  running_ = true;
 }
 
-engine::Routine LongInteraction::ReleaseRoutine(engine::Ref<engine::GameObject> player) {
-  if (!IsPushingObjectEnabled || !player) co_return;
-  Utilities::GetJoystickDirection(game::PlayerJoystick::None, joytickIndex);
-  SetCamera(virtualCameraObject, false);
+engine::Routine LongInteraction::Release(engine::Ref<engine::GameObject> player) {
+  if (!running_ || !player) co_return;
+  Utilities::GetJoystickDirection(game::PlayerJoystick::None, setup_.joystick);
+  SetActive(setup_.camera, false);
   PlayerData* data = DataOf(player.Get());
   Utilities::SavePlayerState(data, PlayerActionState::Free, {}, true, nullptr);
-  if (data) {
-    if (data->controller) data->controller->SetEnabled(true);
-    if (data->input) data->input->SetEnabled(true);
-  }
+  SetControllers(data, true);
   player->transform()->SetParent(nullptr, true);
-  if (auto* button = ActionButton()) button->gameObject()->SetActive(false);
+  if (engine::Button* button = ActionButton()) button->gameObject()->SetActive(false);
   if (data && data->fullBodyBipedIK) Utilities::ResetIK(data->fullBodyBipedIK.Get());
-  if (auto* animator = AnimatorOf(player.Get())) {
+  if (engine::Animator* animator = AnimatorOf(player.Get())) {
     animator->SetFloat("InputHorizontal", 0.f);
     animator->SetFloat("InputVertical", 0.f);
     animator->SetFloat("InputMagnitude", 0.f);
-    animator->Play("StopPushAndPull");
+    animator->Play(kLetGoState);
   }
+  if (IsControlled(player.Get())) Utilities::FreezCharacterMovement(player.Get(), true);
   auto hub = FiniteStateHandler::instance;
-  if (hub && hub->playerStateManager) {
-    engine::Transform* controlled = hub->playerStateManager->CurrentPlayer();
-    if (controlled && controlled->gameObject() == player.Get()) Utilities::FreezCharacterMovement(player.Get(), true);
-  }
   if (hub && hub->gameplayUIStateManager && hub->gameplayUIStateManager->gameplayUIPanel) {
-    if (auto* change = hub->gameplayUIStateManager->gameplayUIPanel->ControlChangeButton.Get())
+    if (engine::Button* change = hub->gameplayUIStateManager->gameplayUIPanel->ControlChangeButton.Get())
       change->SetInteractable(true);
   }
-  IsPushingObjectEnabled = false;
-  interactingPlayer_.Reset();
+  running_ = false;
+  player_.Reset();
   co_await engine::WaitForSeconds(kAfterReleaseSeconds);
 }
 
-float LongInteraction::ReadAxis() const {
-  if (!playerInputController) return 0.f;
-  switch (PlayerJoystick) {
-    case game::PlayerJoystick::Vertical: return playerInputController->verticalInput().GetAxis();
-    case game::PlayerJoystick::Horizontal: return playerInputController->horizontalInput().GetAxis();
+float LongInteraction::Axis(game::PlayerJoystick axis) const {
+  if (!input_) return 0.f;
+  switch (axis) {
+    case game::PlayerJoystick::Vertical: return input_->verticalInput().GetAxis();
+    case game::PlayerJoystick::Horizontal: return input_->horizontalInput().GetAxis();
     case game::PlayerJoystick::None: break;
   }
   return 0.f;
-}
-
-void LongInteraction::Bind(engine::ClassBinder<LongInteraction>& b) {
-  b.Field("inputAction", &LongInteraction::inputAction)
-      .Field("playerSelection", &LongInteraction::playerSelection)
-      .Field("IndicatorObject", &LongInteraction::IndicatorObject)
-      .Field("virtualCameraObject", &LongInteraction::virtualCameraObject)
-      .Field("playerTargetPosition", &LongInteraction::playerTargetPosition)
-      .Field("_isChildOnTrigger", &LongInteraction::_isChildOnTrigger)
-      .Field("leftHandIKTarget", &LongInteraction::leftHandIKTarget)
-      .Field("leftElbowIKTarget", &LongInteraction::leftElbowIKTarget)
-      .Field("rightHandIKTarget", &LongInteraction::rightHandIKTarget)
-      .Field("rightElbowIKTarget", &LongInteraction::rightElbowIKTarget)
-      .Field("ikRotationWeight", &LongInteraction::ikRotationWeight)
-      .Field("ikPositionWeight", &LongInteraction::ikPositionWeight)
-      .Field("ikBendGoalWeight", &LongInteraction::ikBendGoalWeight)
-      .Field("PlayerJoystick", &LongInteraction::PlayerJoystick)
-      .Field("joytickIndex", &LongInteraction::joytickIndex)
-      .Field("OnCustomAction", &LongInteraction::OnCustomAction);
 }
 
 }  // namespace game

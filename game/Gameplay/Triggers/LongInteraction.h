@@ -1,67 +1,109 @@
 #pragma once
-// LongInteraction: the shared shape of a long interaction (pushing or turning an object, a
-// pulley, a handle, a crane, a cart, a mirror): the player is walked onto a point, its controller
-// is switched off, one joystick axis drives the member, hand IK holds it, and the action button's
-// next press releases it. Members derive from it and add their own per-step driving.
+// LongInteraction: the long-interaction protocol (pushing or turning an object, a pulley, a
+// handle, a crane, a cart, a mirror) as a part that its member owns, so the member can be a
+// `TriggerHandler` or a plain component alike and keeps its own fields under its own names.
 //
-// Guarantees: the player is recorded as busy (its exit and camera in its record) from the start of
-// the opening, so a character switch can bring the button back bound to that exit; the release
-// always frees the character that entered, whichever one is controlled when the button is pressed;
-// a release while not running (during the walk-in, a second press, a late exit) does nothing. The
-// saved exit holds the member weakly, so an exit of a member destroyed meanwhile does nothing.
+// How a member uses it:
+//   class RotatingObject : public TriggerHandler, public ITriggerable {
+//     // ... its fields, IsPushingObjectEnabled and playerInputController among them ...
+//     LongInteraction interaction{*this, IsPushingObjectEnabled, playerInputController};
+//
+//     void PerformAction(engine::GameObject* player) override { StartCoroutine(EnablePushingObject(player)); }
+//     engine::Routine EnablePushingObject(engine::Ref<engine::GameObject> player) {
+//       co_await interaction.Open(player, Grip(), LongInteraction::ExitTo(this, &RotatingObject::DisablePushingObject));
+//       if (IsPushingObjectEnabled) OnCustomAction.Invoke();
+//     }
+//     engine::Routine DisablePushingObject(engine::Ref<engine::GameObject> player) { return interaction.Release(player); }
+//     void FixedUpdate() override {
+//       if (!IsPushingObjectEnabled) return;
+//       float input = interaction.Axis(PlayerJoystick);  // drive the object with it
+//     }
+//   };
+// `Grip()` fills a `Setup` from the member's fields. A member whose steps come in another order
+// invokes its own events where its design says; extra release steps go before `Release`. A
+// release taking `engine::GameObject*` works the same and can also be bound by name.
+//
+// Guarantees: from the start of the opening the player's record holds the member's exit and
+// camera, so a character switch can bring the button back bound to that exit; the member's own
+// button binding releases the character that came in, whichever one is controlled at the press;
+// a release while not running (during the walk-in, a second press, a late exit) does nothing.
+// The saved exit holds the member weakly: the exit of a member destroyed meanwhile does nothing.
+// A release that comes through the saved exit runs on the hub, so nothing of the member is
+// touched after its closing wait.
+#include <functional>
+
 #include "engine/character/CharacterInput.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/reflect/ClassBinder.h"
-#include "engine/reflect/SceneEvent.h"
-#include "game/Gameplay/Triggers/ITriggerable.h"
+#include "game/Gameplay/Player/PlayerData.h"
 #include "game/Gameplay/Utilities/GameplayEnums.h"
 
 namespace game {
 
-class LongInteraction : public engine::Script, public ITriggerable {
+class LongInteraction {
  public:
   static constexpr float kWalkInSeconds = 0.8f;
   static constexpr float kAfterReleaseSeconds = 1.f;
+  static constexpr const char* kHoldState = "CraneStartPushAndPull";
+  static constexpr const char* kLetGoState = "StopPushAndPull";
 
-  TriggerAction inputAction = TriggerAction::GetButtonDown;
-  PlayerPerformTriggerAction playerSelection = PlayerPerformTriggerAction::Both;
-  engine::Ref<engine::GameObject> IndicatorObject;
-  engine::Ref<engine::GameObject> virtualCameraObject;
-  engine::Ref<engine::Transform> playerTargetPosition;
-  bool _isChildOnTrigger = true;
-  engine::Ref<engine::Transform> leftHandIKTarget;
-  engine::Ref<engine::Transform> leftElbowIKTarget;
-  engine::Ref<engine::Transform> rightHandIKTarget;
-  engine::Ref<engine::Transform> rightElbowIKTarget;
-  float ikRotationWeight = 1.f;
-  float ikPositionWeight = 1.f;
-  float ikBendGoalWeight = 1.f;
-  game::PlayerJoystick PlayerJoystick = game::PlayerJoystick::Vertical;
-  JoytickIndex joytickIndex = JoytickIndex::player1Joystick;
-  engine::Ref<engine::CharacterInput> playerInputController;
-  bool IsPushingObjectEnabled = false;
-  engine::SceneEvent<> OnCustomAction;
+  // What one interaction uses of the member's fields (every reference may be none).
+  struct Setup {
+    engine::Ref<engine::GameObject> indicator;  // hidden at the walk-in
+    engine::Ref<engine::GameObject> camera;     // the interaction camera
+    engine::Ref<engine::Transform> target;      // the point the player is walked onto
+    bool childOnTrigger = true;                 // the player is parented to `target` meanwhile
+    engine::Ref<engine::Transform> leftHand, leftElbow, rightHand, rightElbow;
+    float rotationWeight = 1.f, positionWeight = 1.f, bendGoalWeight = 1.f;
+    game::PlayerJoystick axis = game::PlayerJoystick::Vertical;  // the one axis shown
+    JoytickIndex joystick = JoytickIndex::player1Joystick;
+  };
 
-  PlayerPerformTriggerAction PlayerTriggerAction() override { return playerSelection; }
-  TriggerAction Action() override { return inputAction; }
-  void PerformAction(engine::GameObject* player) override;
-  void PerformActionOnExit(engine::GameObject*) override {}
+  // `member` runs the routines; `running` and `input` are the member's running flag and the field
+  // that keeps the player's controller input during the interaction.
+  LongInteraction(engine::Script& member, bool& running, engine::Ref<engine::CharacterInput>& input)
+      : member_(member), running_(running), input_(input) {}
+  LongInteraction(const LongInteraction&) = delete;
+  LongInteraction& operator=(const LongInteraction&) = delete;
 
-  engine::Routine OpeningRoutine(engine::Ref<engine::GameObject> player);
-  engine::Routine ReleaseRoutine(engine::Ref<engine::GameObject> player);
-  // The selected axis of the kept input: vertical, horizontal, or 0 for None.
-  float ReadAxis() const;
+  // The opening, waited for: joystick axis, camera, busy record with `exit`, controller off, the
+  // action button rebound to `exit` for this player, walk-in, hold animation and hand IK, button
+  // shown, running flag set. Ends early (not running) when the player is gone after the walk-in.
+  engine::Routine Open(engine::Ref<engine::GameObject> player, Setup setup, PlayerData::PlayerAction exit);
+  // The release: nothing unless running; otherwise the player is given back (joystick, camera,
+  // free record, controller on, unparented, button hidden, IK let go, animator at rest, movement
+  // inputs back when it is the controlled one, switch button interactable), the flag cleared, and
+  // a closing wait of 1 s.
+  engine::Routine Release(engine::Ref<engine::GameObject> player);
+
+  // The player's kept input on one axis; 0 for None or without input.
+  float Axis(game::PlayerJoystick axis) const;
   // The character inside the interaction (none while idle).
-  engine::GameObject* interactingPlayer() const { return interactingPlayer_.Get(); }
+  engine::GameObject* player() const { return player_.Get(); }
 
-  static void Bind(engine::ClassBinder<LongInteraction>& b);
+  // The member's release routine as a saved exit, holding the member weakly.
+  template <class M, class P>
+  static PlayerData::PlayerAction ExitTo(M* member, engine::Routine (M::*release)(P)) {
+    engine::Ref<M> self(member);
+    return [self, release](engine::GameObject* who) { return Through(self, release, engine::Ref<engine::GameObject>(who)); };
+  }
 
  private:
-  static engine::Routine ReleaseThrough(engine::Ref<LongInteraction> member, engine::Ref<engine::GameObject> player);
-  engine::Ref<engine::GameObject> interactingPlayer_;
+  template <class M, class P>
+  static engine::Routine Through(engine::Ref<M> member, engine::Routine (M::*release)(P),
+                                 engine::Ref<engine::GameObject> who) {
+    if (!member) co_return;
+    co_await (member.Get()->*release)(P(who.Get()));
+  }
+
+  engine::Script& member_;
+  bool& running_;
+  engine::Ref<engine::CharacterInput>& input_;
+  engine::Ref<engine::GameObject> player_;
+  Setup setup_;
 };
 
 }  // namespace game

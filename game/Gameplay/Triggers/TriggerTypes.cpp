@@ -5,7 +5,6 @@
 #include "game/Gameplay/Triggers/CheckPointTriggerHandler.h"
 #include "game/Gameplay/Triggers/DisableObjectOnTrigger.h"
 #include "game/Gameplay/Triggers/ITriggerable.h"
-#include "game/Gameplay/Triggers/LongInteraction.h"
 #include "game/Gameplay/Triggers/ParticleEnableOnTriggerEnter.h"
 #include "game/Gameplay/Triggers/PuzzleIntroductionTrigger.h"
 #include "game/Gameplay/Triggers/TriggerActionButton.h"
@@ -21,7 +20,6 @@ void RegisterTriggerTypes() {
   engine::TypeRegistry::Register<TriggerHandler>("TriggerHandler");
   engine::TypeRegistry::Register<CheckPointTriggerHandler>("CheckPointTriggerHandler");
   engine::TypeRegistry::Register<PuzzleIntroductionTrigger>("PuzzleIntroductionTrigger");
-  engine::TypeRegistry::Register<LongInteraction>("LongInteraction");
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// The panels the gameplay screen switches between. Each holds the fields the state machine
-// touches; what a panel does on its own (its buttons, its switch-on and switch-off work) comes
-// with that panel's own behaviour.
+// The panels the gameplay screen switches between. Each holds only the fields the state machine
+// touches and, today, does nothing of its own beyond showing and hiding: their buttons and their
+// switch-on and switch-off work are not built yet.
 #include "engine/core/GameObject.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/UiAnimation.h"
@@ -10,7 +10,8 @@
 
 namespace game {
 
-// Player 1's ability controls (jump, hammer smash, water freeze).
+// Player 1's control panel. It holds the hammer button, which the state machine shows or hides and
+// the hub makes interactable; the ability buttons do nothing yet.
 class Player1UI : public UIBaseState {
  public:
   engine::Ref<engine::GameObject> HammerButton;
@@ -19,7 +20,7 @@ class Player1UI : public UIBaseState {
   }
 };
 
-// Player 2's ability controls (the big jump).
+// Player 2's control panel; it only shows and hides.
 class Player2UI : public UIBaseState {
  public:
   static void Bind(engine::ClassBinder<Player2UI>& b) { b.Base<UIBaseState>(); }
@@ -52,7 +53,8 @@ class SettingsPanel : public UIBaseState {
   }
 };
 
-// The hint book; its two pages close with their outro animations.
+// The hint book panel: the state machine closes its two pages with their outro animations. It has
+// no pages or hints of its own yet.
 class HintSystemUI : public UIBaseState {
  public:
   engine::Ref<engine::UiAnimation> LeftPage;
@@ -62,13 +64,14 @@ class HintSystemUI : public UIBaseState {
   }
 };
 
-// The control pad of the sign and ring puzzles.
+// The panel of the sign and ring puzzles' control pad; it only shows and hides so far.
 class SignMatchUIPanel : public UIBaseState {
  public:
   static void Bind(engine::ClassBinder<SignMatchUIPanel>& b) { b.Base<UIBaseState>(); }
 };
 
-// The loading panel; switching it on starts the load of AppEventManager's ScenetoLoad.
+// The loading panel, switched on by the state machine once it has set AppEventManager's
+// ScenetoLoad. It starts no load yet: it only shows and hides.
 class Splash : public UIBaseState {
  public:
   static void Bind(engine::ClassBinder<Splash>& b) { b.Base<UIBaseState>(); }

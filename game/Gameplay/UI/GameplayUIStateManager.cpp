@@ -181,8 +181,10 @@ void GameplayUIStateManager::ChangeState(UIBaseState* panel, GameplayUIEnum stat
   if (state != GameplayUIEnum::GameFailedPanel && state != GameplayUIEnum::WastedcutSceneUI) SaveState(panel, state);
   currentStateName = state;
   UIBaseState* current = _currentState.Get();
-  // The panel that is already current and shown stays shown (see the note at the top).
-  if (current && current == panel && panel->Showing() && panel->CurrentShowState() != ShowState::HideAnimation)
+  // An animated change to the panel that is already current and shown leaves it shown (see the
+  // note at the top); without animation it is hidden and shown again.
+  if (animate && current && current == panel && panel->Showing() &&
+      panel->CurrentShowState() != ShowState::HideAnimation)
     return;
   if (current) current->Hide(animate, callback);
   _currentState = panel;

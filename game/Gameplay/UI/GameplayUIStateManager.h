@@ -6,9 +6,10 @@
 // fade the music out under their sound, and the loading screen restarts the clock before it goes.
 //
 // ChangeState saves the state (showing the gameplay controls for a character's control set),
-// hides the current panel and shows the new one. A change to the panel that is already current
-// and shown leaves it shown: hiding it first would, with an animated hide, end with it hidden
-// (the show would find it still on), and the player would be left without controls.
+// hides the current panel and shows the new one. An animated change to the panel that is already
+// current and shown leaves it shown: the animated hide would end with it hidden (the show would
+// find it still on), and the player would be left without controls. Without animation the panel
+// is hidden and shown again, its switch-off and switch-on handlers running once more.
 #include <functional>
 #include <string>
 #include <vector>

@@ -33,7 +33,7 @@
 
 namespace game {
 
-float Utilities::_lastInputTime = 0.f;
+double Utilities::_lastInputTime = 0.0;
 float Utilities::_cooldownDuration = 0.5f;
 
 namespace {
@@ -231,9 +231,12 @@ engine::Vector3 Utilities::GetRotationVector(RotationDirection objectDirection) 
   return {0.f, 0.f, -1.f};
 }
 
+// On the double clock: float seconds carry rounding of the size of the clock's last digits, and a
+// gap of exactly the cooldown must never read as more. Differences below a nanosecond are the
+// clock's own rounding.
 bool Utilities::CanProcessInput() {
-  float now = static_cast<float>(engine::Time::unscaledTime());
-  if (now - _lastInputTime > _cooldownDuration) {
+  double now = engine::Time::unscaledTimeAsDouble();
+  if (now - _lastInputTime > _cooldownDuration + 1e-9) {
     _lastInputTime = now;
     return true;
   }
@@ -367,7 +370,7 @@ void Utilities::SetActiveScene(const std::shared_ptr<engine::SceneLoadOperation>
 }
 
 void Utilities::Reset() {
-  _lastInputTime = 0.f;
+  _lastInputTime = 0.0;
   _cooldownDuration = 0.5f;
 }
 

@@ -4,7 +4,8 @@
 // shared by the character switch and the hint-book buttons, and event-trigger entries.
 //
 // The same class holds the interaction record (`SavePlayerState`), the joystick display, the door
-// camera shots and the loading of the third season's level scenes.
+// camera shots and the loading of the third season's level scenes, and it takes the ad-revenue
+// functions from UtilitiesAdRevenue.
 //
 // The debounce keeps one time stamp of unscaled time, so it works while the game is paused; it is
 // static state, reset between runs through the statics registry.
@@ -23,6 +24,7 @@
 #include "engine/input/PointerEventData.h"
 #include "game/Gameplay/Player/PlayerData.h"
 #include "game/Gameplay/Utilities/GameplayEnums.h"
+#include "game/Services/Analytics/UtilitiesAdRevenue.h"
 
 namespace engine {
 class Animator;
@@ -34,11 +36,11 @@ class Renderer;
 
 namespace game {
 
-class Utilities {
+class Utilities : public UtilitiesAdRevenue {
  public:
   Utilities() = delete;
 
-  static float _lastInputTime;
+  static double _lastInputTime;  // unscaled seconds
   static float _cooldownDuration;
   static constexpr float kSetupIKSeconds = 0.5f;
   static constexpr float kResetIKSeconds = 0.35f;

@@ -4,6 +4,7 @@
 #include "engine/device/AdMediation.h"
 #include "engine/device/Application.h"
 #include "engine/device/Prefs.h"
+#include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Services/Ads/AdLoadingPanel.h"
 #include "game/Services/Ads/AdLog.h"
 #include "game/Services/Ads/Banner.h"
@@ -53,9 +54,12 @@ void AdManager::Start() {
   engine::Time::SetTimeScale(1);
 }
 
+// One source of "debug build": the build settings that chose the ad key. Once the remote
+// configuration is gone, the saved-record owner holds the same settings.
 bool AdManager::IsDebugBuild() {
   if (RemoteConfig* remote = RemoteConfig::Instance.Get()) return remote->IsDebugBuild();
-  return engine::Application::isDebugBuild();
+  if (JsonHandler* record = JsonHandler::instance.Get()) return record->IsDebugBuild();
+  return false;
 }
 
 // ---------------------------------------------------------------- start-up

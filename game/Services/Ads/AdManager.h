@@ -66,7 +66,8 @@ class AdManager : public engine::Script {
   bool IsSplash() const { return static_cast<bool>(splash); }
   // The interstitial level gate: true while interstitials are neither loaded nor shown.
   bool LevelCheck() const;
-  // The debug flag of the build: the remote configuration's while it exists.
+  // The debug flag of the build settings: the remote configuration's while it exists, then the
+  // saved-record owner's; none means not a debug build.
   static bool IsDebugBuild();
 
   void Init(const RootConfig& config, const std::optional<Root>& inapp);

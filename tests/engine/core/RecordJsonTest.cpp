@@ -110,6 +110,28 @@ TEST_F(Records, AWrongTypeKeepsTheDefaultAndIsReported) {
   EXPECT_TRUE(LoggedPart("highestLevel: expected an integer"));
 }
 
+// An int field takes whole numbers it can hold; any other number keeps the default and is
+// reported (a huge float once reached an undefined conversion).
+TEST_F(Records, ANumberTheFieldCannotHoldKeepsTheDefault) {
+  struct Case {
+    const char* value;
+    int want;  // 0 with an error, else the value read
+  };
+  const std::vector<Case> cases = {
+      {"7.0", 7},           {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+      {"8.88889e+96", 0},   {"-8.88889e+96", 0},        {"2147483648", 0},
+      {"-2147483649", 0},   {"18446744073709551615", 0}, {"2.5", 0},
+      {"2147483648.0", 0},
+  };
+  for (const Case& c : cases) {
+    engine::Log::ClearCapture();
+    auto r = engine::FromJson<Record>(std::string(R"({"highestLevel": )") + c.value + "}");
+    ASSERT_TRUE(r) << c.value;
+    EXPECT_EQ(r->highestLevel, c.want) << c.value;
+    EXPECT_EQ(Errors(), c.want == 0 ? 1 : 0) << c.value;
+  }
+}
+
 TEST_F(Records, OverwriteKeepsFieldsTheTextDoesNotName) {
   Record r;
   r.player = "Other";

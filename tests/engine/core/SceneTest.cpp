@@ -111,6 +111,9 @@ TEST_F(Scenes, BadContentIsReportedWithFileAndPlaceAndNeverCrashes) {
       {R"({"objects": [{"name": "X", "components": [{"type": "Linker", "fields": {"label": 5}}]}]})",
        "expected a string", true},
       {R"({"objects": [{"name": "X", "layer": "NoSuchLayer"}]})", "unknown layer", true},
+      {R"({"objects": [{"name": "X", "layer": 4294967297}]})", "unknown layer", true},
+      {R"({"objects": [{"id": "world", "name": [0]}]})", "'GameObject': name must be a string", true},
+      {R"({"objects": [{"name": "X", "rotation": [0, 0, 0, "w"]}]})", "rotation must be", true},
       {R"({"objects": [ {"name": )", "malformed JSON", false},
       {R"({"things": []})", "a scene is an object with \"objects\"", false},
   };

@@ -74,6 +74,18 @@ TEST_F(Screen, RepeatedReturnsToPlayLeaveTheControlsShown) {
   }
 }
 
+// Without animation a change to the current panel hides and shows it again: its switch-off and
+// switch-on run once more, and it ends shown.
+TEST_F(Screen, AChangeWithoutAnimationToTheCurrentPanelRunsHideAndShowAgain) {
+  StartLevel();
+  ui->SwitchPausePanelUI();
+  std::vector<bool> changes;
+  ui->PausePanel->ShowStateChanged.Subscribe([&](engine::Object*, bool on) { changes.push_back(on); });
+  ui->SwitchPausePanelUI();
+  EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(ui->PausePanel->Showing());
+}
+
 TEST_F(Screen, AChangeToAnotherPanelStillHidesTheCurrentOne) {
   AnimateControls();
   StartLevel();

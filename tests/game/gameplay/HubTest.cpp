@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/BodyIK.h"
 #include "engine/character/CharacterSystem.h"
 #include "engine/device/Application.h"
 #include "engine/device/DesignAnalytics.h"
@@ -136,6 +137,36 @@ TEST_F(Hub, TheRebindReplacesEarlierListenersOfTheActionButton) {
   actionButton->onClick.Invoke();
   EXPECT_EQ(stale, 0);
   EXPECT_EQ(releases, 1);
+}
+
+TEST_F(Hub, TheRebindDoesNothingOnceThePlayerManagerIsGone) {
+  StartLevel();
+  EnterInteraction(players->player1Data, nullptr, false);
+  hub->OnClickControlChange();
+  RunFor(0.6);
+  hub->OnClickControlChange();
+  engine::Object::DestroyImmediate(players);
+  actionButton->onClick.Invoke();
+  EXPECT_EQ(releases, 0);
+}
+
+TEST_F(Hub, UpdatingACharacterToFreeLetsGoOfItsHandsAsAReleaseDoes) {
+  StartLevel();
+  auto* ik = p1->gameObject()->AddComponent<engine::BodyIK>();
+  players->player1Data.fullBodyBipedIK = ik;
+  engine::Transform* hand = Create("Hand")->transform();
+  engine::Transform* elbow = Create("Elbow")->transform();
+  game::Utilities::SetupIK(ik, hand, elbow, hand, elbow, 1.f, 1.f, 1.f);
+  RunFor(0.6);
+  players->UpdatePlayerState(p1->gameObject(), PlayerActionState::Free);
+  EXPECT_FALSE(ik->leftHandEffector().target);
+  EXPECT_FALSE(ik->rightArmBendGoal().bendGoal);
+  EXPECT_TRUE(ik->enabled());  // until the weights are down
+  EXPECT_GT(ik->rightHandEffector().positionWeight, 0.5f);
+  RunFor(0.4);
+  EXPECT_EQ(ik->leftHandEffector().rotationWeight, 0.f);
+  EXPECT_EQ(ik->rightArmBendGoal().weight, 0.f);
+  EXPECT_FALSE(ik->enabled());
 }
 
 TEST_F(Hub, SwitchingToAFreeCharacterTurnsNoInteractionCameraOn) {

@@ -11,6 +11,7 @@
 #include "engine/device/InAppReview.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LightmapSettings.h"
+#include "engine/reflect/JsonRecord.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Gameplay/LevelHandler/LevelLightmapData.h"
 #include "game/Gameplay/LevelHandler/DoorButtonHandler.h"
@@ -20,6 +21,8 @@
 #include "game/Gameplay/LevelHandler/LevelCompletion.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
 #include "game/Gameplay/LevelHandler/LevelHandlerForVariant.h"
+#include "game/Gameplay/LevelHandler/LevelObjective.h"
+#include "game/Gameplay/LevelHandler/LevelsRegistry.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 #include "game/Services/Ads/AdManager.h"
 #include "game/Services/Ads/InGameAdManager.h"
@@ -197,6 +200,33 @@ TEST_F(LevelWorld, SkippingOnTheFirstFrameTakesTheRoadOfAFinishedIntro) {
   EXPECT_EQ(EventCount("ui_interaction"), 2);  // CutScene_End and Characters_Spawned
   RunFor(1.1);
   EXPECT_TRUE(Controls(p2));
+}
+
+TEST_F(LevelWorld, ASkipPressAfterTheLevelIsGoneDoesNothing) {
+  BuildLevel(30.0);
+  StartLoader(0, 1);
+  ASSERT_TRUE(ui->SkipCutsceneButton->gameObject()->activeSelf());
+  engine::Object::DestroyImmediate(level->gameObject());
+  ui->SkipCutsceneButton->onClick.Invoke();
+  Step();
+  EXPECT_EQ(EventCount("ui_interaction"), 0);  // no CutScene_End from a level that is gone
+}
+
+TEST_F(LevelWorld, TheFirstLevelsRegistryStaysAndALaterOneRemovesItsOwnObject) {
+  auto* first = Create("Registry")->AddComponent<game::LevelsRegistry>();
+  auto* later = Create("LaterRegistry")->AddComponent<game::LevelsRegistry>();
+  engine::Ref<engine::GameObject> laterObject(later->gameObject());
+  Step();
+  EXPECT_EQ(game::LevelsRegistry::Instance.Get(), first);
+  EXPECT_FALSE(laterObject);
+  EXPECT_TRUE(first->gameObject()->activeInHierarchy());
+}
+
+TEST_F(LevelWorld, ALevelObjectiveReadsAndWritesItsOneLine) {
+  EXPECT_EQ(engine::ToJson(game::LevelObjective{}), R"({"objective":"Dummy Text"})");
+  auto read = engine::FromJson<game::LevelObjective>(R"({"objective":"Open the gate"})");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->objective, "Open the gate");
 }
 
 TEST_F(LevelWorld, BadIndexOrEmptyEntryActivatesNothing) {

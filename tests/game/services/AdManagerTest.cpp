@@ -12,6 +12,7 @@
 #include "game/Services/Ads/Interstitial.h"
 #include "game/Services/Ads/Rewarded.h"
 #include "game/Services/RemoteConfig/RemoteConfig.h"
+#include "game/Gameplay/Common/JsonHandler.h"
 #include "tests/game/services/AdsWorld.h"
 
 namespace services_test {
@@ -254,10 +255,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- rewarded requests and the remote configuration
 
+// "Debug build" comes from the build settings only: the remote configuration's while it exists,
+// then the saved-record owner's; the application's own flag never decides.
 struct DebugCase {
-  bool remoteConfig;   // a remote configuration still exists
-  bool remoteDebug;    // its build settings mark a debug build
-  bool appDebug;       // the build configuration of the application
+  bool remoteConfig;  // a remote configuration still exists
+  bool remoteDebug;   // its build settings mark a debug build
+  int recordDebug;    // the record owner's build settings: -1 none, else whether they mark a debug build
+  bool appDebug;      // the application's own debug flag
   bool rewardAtOnce;
 };
 
@@ -266,13 +270,19 @@ class DebugBuildRewardTest : public AdManagerTest, public ::testing::WithParamIn
 TEST_P(DebugBuildRewardTest, DebugBuildGrantsTheRewardWithoutAnAd) {
   const DebugCase c = GetParam();
   engine::Device::profile().application.debugBuild = c.appDebug;
-  std::unique_ptr<game::BuildConfig> build;
+  auto remoteBuild = std::make_unique<game::BuildConfig>();
+  auto recordBuild = std::make_unique<game::BuildConfig>();
   if (c.remoteConfig) {
     auto* remote = Create("Init")->AddComponent<game::RemoteConfig>();
-    build = std::make_unique<game::BuildConfig>();
-    build->DebugBuild = c.remoteDebug;
-    remote->config = build.get();
+    remoteBuild->DebugBuild = c.remoteDebug;
+    remote->config = remoteBuild.get();
     game::RemoteConfig::Instance = remote;
+  }
+  if (c.recordDebug >= 0) {
+    auto* json = Create("Record")->AddComponent<game::JsonHandler>();
+    recordBuild->DebugBuild = c.recordDebug == 1;
+    json->config = recordBuild.get();
+    Step();  // the record owner takes its place
   }
   StartAds();
   int rewards = 0;
@@ -285,8 +295,10 @@ TEST_P(DebugBuildRewardTest, DebugBuildGrantsTheRewardWithoutAnAd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DebugBuildRewardTest,
-                         ::testing::Values(DebugCase{true, true, false, true}, DebugCase{true, false, true, false},
-                                           DebugCase{false, false, true, true}, DebugCase{false, false, false, false}));
+                         ::testing::Values(DebugCase{true, true, 0, false, true}, DebugCase{true, false, 1, true, false},
+                                           DebugCase{false, false, 1, false, true},
+                                           DebugCase{false, false, 0, true, false},
+                                           DebugCase{false, false, -1, true, false}));
 
 TEST_F(AdManagerTest, UnknownPlacementBeforeTheValuesStartsAFetch) {
   auto* remote = Create("Init")->AddComponent<game::RemoteConfig>();

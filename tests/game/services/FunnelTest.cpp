@@ -9,6 +9,7 @@
 #include "engine/device/Attribution.h"
 #include "engine/device/MainThreadDispatcher.h"
 #include "game/Services/Analytics/FirebaseFunnel.h"
+#include "game/Gameplay/Utilities/Utilities.h"
 #include "game/Services/Analytics/UtilitiesAdRevenue.h"
 #include "tests/support/SimWorld.h"
 
@@ -122,7 +123,7 @@ TEST_F(AdRevenueTest, RevenueIsSentOnTheNextMainThreadTurnAnalyticsFirst) {
 
 TEST_F(AdRevenueTest, MissingNetworkAndPlacementReadUnknownInBothRecords) {
   engine::AdInfo info = Info("", "", 0.5);
-  game::UtilitiesAdRevenue::HandleAdRevenue("unit-2", &info);
+  game::Utilities::HandleAdRevenue("unit-2", &info);  // the gameplay helpers carry them too
   Step();
   const auto* e = Analytics::Last("ad_impression");
   ASSERT_NE(e, nullptr);

@@ -99,6 +99,22 @@ TEST_F(UtilitiesWorld, DebounceSharesOneStampOnUnscaledTime) {
   EXPECT_TRUE(Utilities::CanProcessInput());
 }
 
+// Frames of 1/60 s: 30 frames are exactly the cooldown, 31 are past it. Each round starts at a
+// later time, so the stamps fall on many different clock values; the time scale changes nothing.
+TEST_F(UtilitiesWorld, DebounceRefusesExactlyHalfASecondAtAnyTimeAndScale) {
+  RunFor(1.0);
+  for (float scale : {1.f, 0.f, 2.f}) {
+    engine::Time::SetTimeScale(scale);
+    for (int round = 0; round < 200; ++round) {
+      ASSERT_TRUE(Utilities::CanProcessInput()) << "scale " << scale << ", round " << round;
+      Step(30);
+      ASSERT_FALSE(Utilities::CanProcessInput()) << "scale " << scale << ", round " << round << " at "
+                                                 << engine::Time::unscaledTime();
+      Step(1);
+    }
+  }
+}
+
 TEST_F(UtilitiesWorld, FreezLocksAndFreesTheMovementInputs) {
   auto* player = Create("Player");
   auto* input = player->AddComponent<engine::CharacterInput>();
