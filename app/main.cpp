@@ -7,6 +7,7 @@
 
 #include "app/UiInputDriver.h"
 #include "engine/device/PlaySession.h"
+#include "game/MainMenu/ScriptLevelStart.h"
 #include "game/Registration.h"
 
 namespace {
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
                  "Stop after this much simulated time (0: when the script ends); a script cut short fails")
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--quiet", o.quiet, "Print only warnings and errors of the log, and the summary");
+  bool check = false;
+  cli.add_flag("--check", check,
+               "Check every scene, template, asset, controller, camera state, device profile, word table and "
+               "play script under content/ without playing; exits 1 when any has a fault");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -41,6 +46,9 @@ int main(int argc, char** argv) {
   o.savedLevelKey = "data";
   o.savedLevelField = "totalUnlockLevel";
   o.registerTypes = [] { game::RegisterAllTypes(); };
+  o.startScene = game::ScriptLevelStart::SceneFor;
+  o.enterLevel = game::ScriptLevelStart::Enter;
   engine::UiInputDriver input;
+  if (check) return engine::PlaySession::Check(o, input, std::cout);
   return engine::PlaySession::Run(o, input, std::cout, std::cerr);
 }

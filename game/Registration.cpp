@@ -15,9 +15,12 @@
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
 #include "game/Gameplay/GameplayTypes.h"
 #include "game/Gameplay/LevelHandler/LevelTypes.h"
+#include "game/Gameplay/QuestSystem/QuestSystemTypes.h"
+#include "game/Gameplay/Tutorial/TutorialTypes.h"
 #include "game/Gameplay/UI/GameplayUITypes.h"
 #include "game/Gameplay/Triggers/TriggerTypes.h"
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
+#include "game/Movement/MovementTypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
 
@@ -43,6 +46,9 @@ void RegisterAllTypes() {
   RegisterUtilitiesTypes();
   RegisterTriggerTypes();
   RegisterLevelTypes();
+  RegisterQuestSystemTypes();
+  RegisterTutorialTypes();
+  RegisterMovementTypes();
   RegisterCustomizationTypes();
 }
 

@@ -45,7 +45,7 @@ const std::vector<AnimatorController::Parameter>& NoParameters() {
 }  // namespace
 
 void Animator::Bind(ClassBinder<Animator>& b) {
-  b.Field("controller", &Animator::controllerName_)
+  b.Field("controller", &Animator::controllerName_, {.names = ContentName::AnimatorController})
       .Field("applyRootMotion", &Animator::applyRootMotion_)
       .Field("updateMode", &Animator::updateMode_, FieldOptions{EnumAs::Name})
       .Field("keepAnimatorStateOnDisable", &Animator::keepStateOnDisable_)

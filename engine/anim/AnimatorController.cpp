@@ -95,7 +95,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromText(std::stri
   auto c = std::make_shared<AnimatorController>();
   c->name_ = name;
   try {
-    if (!FromJsonOverwrite(text, c->def_, "animators/" + name + ".json")) {
+    if (!FromJsonOverwrite(text, c->def_, "animators/" + name + ".json", RecordRead::Content)) {
       Log::Error("Animator controller '{}' is empty", name);
       return nullptr;
     }

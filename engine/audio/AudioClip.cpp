@@ -35,7 +35,7 @@ void JsonCodec<Ref<AudioClip>>::Read(const Json& j, Ref<AudioClip>& r, ReadConte
   }
   AudioClip* clip = AudioClip::Find(j.get<std::string>());
   if (!clip) {
-    ctx.Error("unknown audio clip " + j.dump());
+    ctx.Error("unknown audio clip " + j.dump() + " (not in clips.json)");
     return;
   }
   r.Reset(clip);

@@ -35,7 +35,7 @@ void AudioClipLibrary::LoadOnce() {
   }
   std::optional<ClipList> list;
   try {
-    list = FromJson<ClipList>(*text, kFile);
+    list = FromJson<ClipList>(*text, kFile, RecordRead::Content);
   } catch (const JsonError& e) {
     Log::Error("{}", e.what());
     return;

@@ -15,10 +15,12 @@
 #include "engine/character/SplineMover.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/ContentCheck.h"
 
 namespace engine {
 
 void RegisterCharacterTypes() {
+  ContentCheck::AddFolder("cameras", [](const std::string& file) { FollowCamera::ReadState(file); });
   EnumNames::Register<GroundCheckMethod>({{"Ray", 0}, {"Sphere", 1}});
   EnumNames::Register<DamageMethod>({{"OnTriggerEnter", 0}, {"OnCollisionEnter", 1}});
   TypeRegistry::Register<Character>("Character");

@@ -14,26 +14,33 @@
 
 namespace engine {
 
+std::optional<FollowCameraState> FollowCamera::ReadState(const std::string& file) {
+  auto text = Content::Read(file);
+  if (!text) return std::nullopt;
+  FollowCameraState s;
+  try {
+    if (!FromJsonOverwrite(*text, s, file, RecordRead::Content)) {
+      Log::Error("Follow camera state {} is empty", file);
+      return std::nullopt;
+    }
+  } catch (const JsonError& e) {
+    Log::Error("Follow camera state: {}", e.what());
+    return std::nullopt;
+  }
+  return s;
+}
+
 const FollowCameraState* FollowCamera::Find(const std::string& stateName) {
   if (auto it = cache_.find(stateName); it != cache_.end()) return &it->second;
   const std::string file = "cameras/" + stateName + ".json";
-  auto text = Content::Read(file);
-  if (!text) {
+  if (!Content::Exists(file)) {
     Log::Warning("Follow camera '{}': no state '{}' ({})", name(), stateName, file);
     return nullptr;
   }
-  FollowCameraState s;
-  try {
-    if (!FromJsonOverwrite(*text, s, file)) {
-      Log::Error("Follow camera state '{}' is empty ({})", stateName, file);
-      return nullptr;
-    }
-  } catch (const JsonError& e) {
-    Log::Error("Follow camera state '{}': {}", stateName, e.what());
-    return nullptr;
-  }
-  s.name = stateName;  // the name it is asked for, whatever the file says
-  return &cache_.emplace(stateName, std::move(s)).first->second;
+  std::optional<FollowCameraState> s = ReadState(file);
+  if (!s) return nullptr;
+  s->name = stateName;  // the name it is asked for, whatever the file says
+  return &cache_.emplace(stateName, std::move(*s)).first->second;
 }
 
 void FollowCamera::AddState(FollowCameraState state) {

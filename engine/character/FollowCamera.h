@@ -22,6 +22,7 @@
 // pitch and the smoothed look point.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/character/FollowCameraState.h"
@@ -69,6 +70,9 @@ class FollowCamera : public Script {
   Camera* targetCamera() const;
 
   static void Bind(ClassBinder<FollowCamera>& b);
+
+  // A state file of cameras/ (as a path under content/); none, logged, when it is missing or bad.
+  static std::optional<FollowCameraState> ReadState(const std::string& file);
 
   void Start() override;
   void LateUpdate() override;

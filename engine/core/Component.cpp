@@ -36,13 +36,20 @@ Coroutine Script::StartCoroutine(Routine routine) { return Engine::Current().Sta
 
 Coroutine Script::StartCoroutine(const std::string& methodName) { return StartCoroutine(methodName, Value{}); }
 
+namespace {
+// A name given to a call by name must be bound (as a routine, for routines); an unbound one is
+// reported once per type and name.
+const MethodInfo* BoundName(const Script* host, const std::string& name, const char* what, bool routine) {
+  const MethodInfo* m = TypeRegistry::FindMethod(host, name);
+  if (m && (!routine || m->routine)) return m;
+  TypeRegistry::ReportUnbound(host, name, routine && m ? std::string(what) + ": not a routine" : what);
+  return nullptr;
+}
+}  // namespace
+
 Coroutine Script::StartCoroutine(const std::string& methodName, const Value& arg) {
-  const MethodInfo* m = TypeRegistry::FindMethod(this, methodName);
-  if (!m || !m->routine) {
-    Log::Error("Coroutine '{}' couldn't be started: {} has no such bound routine", methodName,
-               TypeRegistry::NameOf(this));
-    return {};
-  }
+  const MethodInfo* m = BoundName(this, methodName, "StartCoroutine", true);
+  if (!m) return {};
   if (!gameObject()->activeInHierarchy()) {
     Log::Error("Coroutine '{}' couldn't be started because the game object '{}' is inactive", methodName, name());
     return {};
@@ -56,21 +63,23 @@ void Script::StopCoroutine(const Coroutine& handle) {
   if (handle.valid() && handle.state()->host == this) Engine::Current().StopRoutine(handle.state());
 }
 void Script::StopCoroutine(const std::string& methodName) {
-  Engine::Current().StopRoutinesOf(this, &methodName);
+  if (BoundName(this, methodName, "StopCoroutine", true)) Engine::Current().StopRoutinesOf(this, &methodName);
 }
 void Script::StopAllCoroutines() { Engine::Current().StopRoutinesOf(this); }
 
 void Script::Invoke(const std::string& methodName, float delay) {
-  Engine::Current().AddInvoke(this, methodName, delay, -1);
+  if (BoundName(this, methodName, "Invoke", false)) Engine::Current().AddInvoke(this, methodName, delay, -1);
 }
 void Script::InvokeRepeating(const std::string& methodName, float delay, float rate) {
-  Engine::Current().AddInvoke(this, methodName, delay, rate);
+  if (BoundName(this, methodName, "InvokeRepeating", false)) Engine::Current().AddInvoke(this, methodName, delay, rate);
 }
 void Script::CancelInvoke() { Engine::Current().CancelInvokes(this, nullptr); }
-void Script::CancelInvoke(const std::string& methodName) { Engine::Current().CancelInvokes(this, &methodName); }
+void Script::CancelInvoke(const std::string& methodName) {
+  if (BoundName(this, methodName, "CancelInvoke", false)) Engine::Current().CancelInvokes(this, &methodName);
+}
 bool Script::IsInvoking() const { return Engine::Current().IsInvoking(this, nullptr); }
 bool Script::IsInvoking(const std::string& methodName) const {
-  return Engine::Current().IsInvoking(this, &methodName);
+  return BoundName(this, methodName, "IsInvoking", false) && Engine::Current().IsInvoking(this, &methodName);
 }
 
 }  // namespace engine

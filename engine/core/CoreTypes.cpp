@@ -1,5 +1,7 @@
 #include "engine/core/CoreTypes.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -24,6 +26,15 @@ void RegisterCoreTypes() {
     ClassBinder<GameObject> b(go);
     GameObjectBinding::Bind(b);
   }
+  ContentNames::Set(ContentName::Scene, [](const NameUse& use) -> std::string {
+    if (Content::Exists("scenes/" + use.value + ".json")) return {};
+    return "no scene '" + use.value + "' (scenes/" + use.value + ".json)";
+  });
+  ContentNames::Set(ContentName::Tag, [](const NameUse& use) -> std::string {
+    const auto& tags = ProjectSettings::tags();
+    if (std::find(tags.begin(), tags.end(), use.value) != tags.end()) return {};
+    return "unknown tag '" + use.value + "' (not in project.json)";
+  });
   Statics::Register("Random", [] { Random::ResetState(); });
   Statics::Register("Routine waits", [] { routine_detail::ClearTickets(); });
   Statics::Register("ProjectSettings", [] { ProjectSettings::Reload(); });

@@ -298,13 +298,8 @@ void Engine::RunInvokes() {
     std::string method = invokes_[i].method;
     if (invokes_[i].rate > 0) invokes_[i].due += invokes_[i].rate;
     else invokes_[i].cancelled = true;
-    const MethodInfo* m = TypeRegistry::FindMethod(host, method);
-    if (!m || !m->call) {
-      Log::Error("Trying to Invoke method: {}.{} couldn't be called.", TypeRegistry::NameOf(host), method);
-      invokes_[i].cancelled = true;
-      continue;
-    }
-    Guarded(method, [&] { m->call(host, Value{}); });
+    // Names were checked when the call was asked for.
+    if (const MethodInfo* m = TypeRegistry::FindMethod(host, method)) Guarded(method, [&] { m->call(host, Value{}); });
   }
   invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const auto& v) { return v.cancelled; }),
                  invokes_.end());

@@ -88,7 +88,10 @@ PlayRunner::Poll PlayRunner::TimedOut(const PlayScript::Step& s, const std::stri
 PlayRunner::Poll PlayRunner::FromDriver(const PlayScript::Step& s, const ScriptInputDriver::Result& r) {
   switch (r.outcome) {
     case ScriptInputDriver::Outcome::Done: return Poll::Done;
-    case ScriptInputDriver::Outcome::UnknownTarget: return Fail(s, r.message, 2);
+    case ScriptInputDriver::Outcome::UnknownTarget: {
+      Scene* active = SceneManager::GetActiveScene();
+      return Fail(s, r.message + " in the scene " + (active ? active->name() : std::string("none")), 2);
+    }
     case ScriptInputDriver::Outcome::Refused: return Fail(s, r.message, 1);
   }
   return Poll::Done;

@@ -172,6 +172,27 @@ PlayScript::Step PlayScript::ParseStep(const Json& j, int number, const std::str
   return s;
 }
 
+PlayScript::Start PlayScript::ParseStart(const Json& j, const std::string& file) {
+  JsonFields f(j, file + ": start");
+  Start start;
+  if (f.Has("season") != f.Has("level")) f.Fail(f.Has("season") ? "level" : "season", "missing (season and level go together)");
+  if (f.Has("season")) {
+    int season = 0, level = 0;
+    f.Read("season", season);
+    f.Read("level", level);
+    start.season = season;
+    start.level = level;
+  }
+  if (const Json* prefs = f.Raw("prefs")) {
+    if (!prefs->is_object()) f.Fail("prefs", "expected an object of key: value");
+    for (auto& [key, value] : prefs->items())
+      if (value.is_null()) f.Fail("prefs", "the value of " + key + " is empty");
+    start.prefs = *prefs;
+  }
+  f.Finish();
+  return start;
+}
+
 PlayScript PlayScript::Parse(const std::string& text, const std::string& file) {
   Json j;
   try {
@@ -184,6 +205,7 @@ PlayScript PlayScript::Parse(const std::string& text, const std::string& file) {
   script.file = file;
   top.Read("name", script.name);
   top.Read("device", script.device);
+  if (const Json* start = top.Raw("start")) script.start = ParseStart(*start, file);
   const Json* steps = top.Raw("steps");
   if (!steps) top.Fail("steps", "missing");
   if (!steps->is_array()) top.Fail("steps", "expected a list of steps");

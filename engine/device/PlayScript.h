@@ -1,7 +1,9 @@
 #pragma once
 // A play script: the timed and awaited steps that drive a run of the game, read strictly from
 // JSON (content/scripts/*.json):
-//   {"name": "...", "device": "default", "steps": [ {"wait": 2}, {"click": "Canvas/Play"}, ... ]}
+//   {"name": "...", "device": "default", "start": {...}, "steps": [ {"wait": 2}, {"click": "Canvas/Play"}, ... ]}
+// The optional start header says where the run begins: "prefs" (key: value) is the saved store to
+// begin with, "season" and "level" (always together) a level to enter; see PlaySession.
 // Each step has one action key, optional "at" (absolute unscaled seconds: the step waits until
 // then), "timeout" for awaited steps and "note". Anything unknown or of the wrong type is an
 // InputError naming the file, the step and the fault.
@@ -41,6 +43,12 @@ class PlayScript {
     int code = 0;                   // expectQuit
   };
 
+  struct Start {
+    std::optional<int> season;
+    std::optional<int> level;
+    Json prefs = Json::object();  // key: text, number, true/false, or a JSON record (stored as its text)
+  };
+
   static PlayScript Parse(const std::string& text, const std::string& file);
   static PlayScript LoadFile(const std::string& path);
   static std::string NameOf(Kind k);
@@ -48,10 +56,12 @@ class PlayScript {
   std::string file;
   std::string name;
   std::string device;  // profile named by the script; empty: none
+  std::optional<Start> start;
   std::vector<Step> steps;
 
  private:
   static Step ParseStep(const Json& j, int number, const std::string& file);
+  static Start ParseStart(const Json& j, const std::string& file);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/device/PlaySession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -14,10 +15,13 @@
 #include "engine/device/Device.h"
 #include "engine/device/PlayRunner.h"
 #include "engine/device/PlayScript.h"
+#include "engine/device/PlayScriptCheck.h"
+#include "engine/device/Prefs.h"
 #include "engine/device/PrefsFrameFlush.h"
 #include "engine/device/PrefsStore.h"
 #include "engine/device/ScriptInputDriver.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/ContentCheck.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneManager.h"
 
@@ -27,26 +31,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Scenes, keys and profile changes named by steps must exist before anything runs.
+// What the steps name must exist before anything runs; the scenes are built (never run) in an
+// engine of their own, with the log muted: their faults show when the game loads them.
 void CheckSteps(const PlayScript& script, const DeviceProfile& profile, const ScriptInputDriver& input) {
-  DeviceProfile probe = profile;
-  for (const auto& s : script.steps) {
-    switch (s.kind) {
-      case PlayScript::Kind::Load:
-      case PlayScript::Kind::WaitScene:
-      case PlayScript::Kind::ExpectScene:
-        if (!Content::Exists("scenes/" + s.text + ".json"))
-          throw InputError(s.where + ": there is no scene " + s.text + " (content/scenes/" + s.text + ".json)");
-        break;
-      case PlayScript::Kind::Key:
-        if (!input.IsKeyName(s.text)) throw InputError(s.where + ": unknown key \"" + s.text + "\"");
-        break;
-      case PlayScript::Kind::Device:
-        probe.Apply(s.patch, s.where);
-        break;
-      default:
-        break;
+  std::vector<std::string> faults;
+  {
+    Log::SetConsole(false);
+    Engine probe;
+    faults = PlayScriptCheck::Faults(script, profile, input);
+  }
+  Statics::ResetAll();  // whatever building the scenes touched
+  if (faults.empty()) return;
+  std::string all = faults.front();
+  for (size_t i = 1; i < faults.size(); ++i) all += "\n" + faults[i];
+  throw InputError(all);
+}
+
+// A play script of content/scripts/ (as a path under content/), with what it names.
+void CheckScript(const std::string& file, const ScriptInputDriver& input) {
+  try {
+    auto text = Content::Read(file);
+    if (!text) throw InputError(file + ": unreadable");
+    PlayScript script = PlayScript::Parse(*text, file);
+    DeviceProfile profile;
+    if (!script.device.empty()) {
+      std::string device = "devices/" + script.device + ".json";
+      if (!Content::Exists(device)) throw InputError(file + ": device: no device profile " + device);
+      profile = DeviceProfile::Parse(*Content::Read(device), device);
     }
+    for (const std::string& fault : PlayScriptCheck::Faults(script, profile, input)) Log::Error("{}", fault);
+  } catch (const InputError& e) {
+    Log::Error("{}", e.what());
   }
 }
 
@@ -80,6 +95,39 @@ void PrintSummary(std::ostream& out, const PlayRunner& runner, const std::string
   out << fmt::format("Simulated {:.3f} s ({} frames) in {:.3f} s of wall time\n", simulated, frames, wall);
 }
 
+// The scene a start header begins in; empty for the project's first scene.
+std::string StartScene(const PlayScript& script, const PlaySession::Options& o) {
+  if (!script.start || !script.start->season) return {};
+  if (!o.startScene || !o.enterLevel)
+    throw InputError(script.file + ": start: this runner cannot enter a level (no game hook)");
+  std::string scene;
+  try {
+    scene = o.startScene(*script.start->season, *script.start->level);
+  } catch (const InputError& e) {
+    throw InputError(script.file + ": " + e.what());
+  }
+  if (!Content::Exists("scenes/" + scene + ".json"))
+    throw InputError(script.file + ": start: there is no scene " + scene + " (content/scenes/" + scene + ".json)");
+  return scene;
+}
+
+// The store a start header begins with.
+void WriteStartStore(const PlayScript& script, const PlaySession::Options& o) {
+  const PlayScript::Start& start = *script.start;
+  Prefs::DeleteAll();
+  for (auto& [key, value] : start.prefs.items()) {
+    if (value.is_string()) Prefs::SetString(key, value.get<std::string>());
+    else if (value.is_boolean()) Prefs::SetInt(key, value.get<bool>() ? 1 : 0);
+    else if (value.is_number_integer()) Prefs::SetInt(key, value.get<int>());
+    else if (value.is_number()) Prefs::SetFloat(key, value.get<float>());
+    else Prefs::SetString(key, value.dump());
+  }
+  if (start.season) o.enterLevel(*start.season, *start.level);
+  Prefs::Save();
+  Log::Info("[Run] Start: a store of {} key(s){}", start.prefs.size(),
+            start.season ? fmt::format(", season {} level {}", *start.season, *start.level) : std::string());
+}
+
 }  // namespace
 
 std::string PlaySession::Resolve(const std::string& nameOrPath, const std::string& folder) {
@@ -92,25 +140,40 @@ std::string PlaySession::Resolve(const std::string& nameOrPath, const std::strin
   return {};
 }
 
+int PlaySession::Check(const Options& o, ScriptInputDriver& input, std::ostream& out) {
+  if (o.registerTypes) o.registerTypes();
+  Statics::ResetAll();
+  Log::SetCapture(false);
+  Log::SetConsole(false);
+  ContentCheck::Report report = ContentCheck::Run({
+      {"devices",
+       [](const std::string& file) {
+         try {
+           DeviceProfile::Parse(Content::Read(file).value_or(""), file);
+         } catch (const InputError& e) {
+           Log::Error("{}", e.what());
+         }
+       }},
+      {"scripts", [&input](const std::string& file) { CheckScript(file, input); }},
+  });
+  // A fault met through several files (a template's, a scene's) is listed once.
+  std::vector<std::string> lines;
+  for (const std::string& e : report.errors)
+    if (std::find(lines.begin(), lines.end(), e) == lines.end()) lines.push_back(e);
+  for (const std::string& l : lines) out << l << "\n";
+  out << "Content check of " << Content::Root().string() << ": " << report.files << " files, " << lines.size()
+      << (lines.size() == 1 ? " error\n" : " errors\n");
+  Statics::ResetAll();
+  return lines.empty() ? 0 : 1;
+}
+
 int PlaySession::Run(const Options& o, ScriptInputDriver& input, std::ostream& out, std::ostream& err) {
   if (o.registerTypes) o.registerTypes();
   Statics::ResetAll();
   Log::SetCapture(false);
-  Log::SetConsole(o.console && !o.quiet);
-  int quietSink = -1;
-  if (o.console && o.quiet)
-    quietSink = Log::AddSink([](const LogLine& l) {
-      if (l.level != LogLevel::Info) std::fputs((Log::Format(l) + "\n").c_str(), stdout);
-    });
-  struct SinkGuard {
-    int id;
-    ~SinkGuard() {
-      if (id >= 0) Log::RemoveSink(id);
-    }
-  } guard{quietSink};
 
   // Everything is read and checked before the data folder is touched.
-  std::string scriptPath, profilePath;
+  std::string scriptPath, profilePath, startScene;
   PlayScript script;
   DeviceProfile profile;
   try {
@@ -123,6 +186,7 @@ int PlaySession::Run(const Options& o, ScriptInputDriver& input, std::ostream& o
     if (profilePath.empty()) throw InputError(deviceArg + ": no such device profile (nor under content/devices)");
     profile = DeviceProfile::LoadFile(profilePath);
     CheckSteps(script, profile, input);
+    startScene = StartScene(script, o);
     if (ProjectSettings::scenes().empty()) throw InputError("content/project.json: the project lists no scenes");
     if (o.fps < 1) throw InputError("--fps: must be at least 1");
     if (o.dataDir.empty()) throw InputError("--data-dir: no data folder");
@@ -130,6 +194,19 @@ int PlaySession::Run(const Options& o, ScriptInputDriver& input, std::ostream& o
     err << "twofold: bad input: " << e.what() << "\n";
     return 2;
   }
+
+  Log::SetConsole(o.console && !o.quiet);
+  int quietSink = -1;
+  if (o.console && o.quiet)
+    quietSink = Log::AddSink([](const LogLine& l) {
+      if (l.level != LogLevel::Info) std::fputs((Log::Format(l) + "\n").c_str(), stdout);
+    });
+  struct SinkGuard {
+    int id;
+    ~SinkGuard() {
+      if (id >= 0) Log::RemoveSink(id);
+    }
+  } guard{quietSink};
 
   const fs::path dir(o.dataDir);
   std::unique_ptr<PrefsStore> prefs(new PrefsStore(PrefsStore::InFile(dir / "prefs.json")));
@@ -146,7 +223,8 @@ int PlaySession::Run(const Options& o, ScriptInputDriver& input, std::ostream& o
     runner.Begin();
     Log::Info("[Run] Script {}, device {}, data folder {}", scriptPath, profilePath, dir.string());
 
-    const std::string first = ProjectSettings::scenes().front();
+    if (script.start) WriteStartStore(script, o);
+    const std::string first = startScene.empty() ? ProjectSettings::scenes().front() : startScene;
     if (!SceneManager::LoadSceneNow(first)) {
       err << "twofold: bad input: the first scene " << first << " could not be loaded\n";
       return 2;

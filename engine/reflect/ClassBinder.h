@@ -34,6 +34,7 @@ class ClassBinder {
     };
     f.read = [member, opt](void* obj, const Json& j, ReadContext& ctx) {
       JsonCodec<F>::Read(j, static_cast<T*>(obj)->*member, ctx, opt);
+      if (opt.names != ContentName::None) ctx.Named(opt.names, opt.of, j);
     };
     Replace(info_.fields, std::move(f));
     return *this;
@@ -61,25 +62,16 @@ class ClassBinder {
   // void or Routine methods with no argument or one (bool, int, float, string, object pointer).
   template <class R, class... A>
   ClassBinder& Method(const std::string& name, R (T::*m)(A...)) {
-    static_assert(sizeof...(A) <= 1, "bound methods take at most one argument");
-    MethodInfo info;
-    info.name = name;
-    info.takesArgument = sizeof...(A) == 1;
-    if constexpr (std::is_same_v<R, Routine>) {
+    MethodInfo info = Describe<A...>(name);
+    if constexpr (std::is_same_v<R, Routine>)
       info.routine = [m](Object* target, const Value& arg) -> Routine { return Invoke(m, target, arg); };
-      info.call = [m](Object* target, const Value& arg) { (void)Invoke(m, target, arg); };
-    } else {
-      info.call = [m](Object* target, const Value& arg) { (void)Invoke(m, target, arg); };
-    }
+    info.call = [m](Object* target, const Value& arg) { (void)Invoke(m, target, arg); };
     Replace(info_.methods, std::move(info));
     return *this;
   }
   template <class R, class... A>
   ClassBinder& Method(const std::string& name, R (T::*m)(A...) const) {
-    static_assert(sizeof...(A) <= 1, "bound methods take at most one argument");
-    MethodInfo info;
-    info.name = name;
-    info.takesArgument = sizeof...(A) == 1;
+    MethodInfo info = Describe<A...>(name);
     info.call = [m](Object* target, const Value& arg) { (void)Invoke(m, target, arg); };
     Replace(info_.methods, std::move(info));
     return *this;
@@ -93,6 +85,25 @@ class ClassBinder {
   }
 
  private:
+  template <class... A>
+  static MethodInfo Describe(const std::string& name) {
+    static_assert(sizeof...(A) <= 1, "bound methods take at most one argument");
+    MethodInfo info;
+    info.name = name;
+    info.takesArgument = sizeof...(A) == 1;
+    (DescribeArgument<std::decay_t<A>>(info), ...);
+    return info;
+  }
+  template <class D>
+  static void DescribeArgument(MethodInfo& info) {
+    info.argument = ArgKindOf<D>();
+    if constexpr (std::is_pointer_v<D>) {
+      info.argumentType = typeid(std::remove_cv_t<std::remove_pointer_t<D>>);
+      info.accepts = [](const Object* o) { return dynamic_cast<const std::remove_pointer_t<D>*>(o) != nullptr; };
+    } else {
+      info.argumentType = typeid(D);
+    }
+  }
   template <class M>
   static auto Invoke(M m, Object* target, const Value& arg) {
     T* self = dynamic_cast<T*>(target);
@@ -168,7 +179,11 @@ void JsonCodec<R, std::enable_if_t<BoundRecord<R>>>::Read(const Json& j, R& v, R
     ctx.Error("expected an object");
     return;
   }
-  for (const FieldInfo& f : TypeRegistry::Of<R>().fields) {
+  const TypeInfo& type = TypeRegistry::Of<R>();
+  if (ctx.content)
+    for (auto& [key, value] : j.items())
+      if (!type.FindField(key)) ctx.Error("unknown field '" + key + "'");
+  for (const FieldInfo& f : type.fields) {
     auto it = j.find(f.name);
     if (it == j.end()) continue;  // missing keys keep defaults
     ctx.path.push_back(f.name);

@@ -12,6 +12,10 @@ std::unordered_map<std::type_index, std::vector<std::pair<std::string, int>>>& E
   static std::unordered_map<std::type_index, std::vector<std::pair<std::string, int>>> m;
   return m;
 }
+std::unordered_map<ContentName, ContentNames::Check>& NameChecks() {
+  static std::unordered_map<ContentName, ContentNames::Check> m;
+  return m;
+}
 }  // namespace
 
 void ReadContext::Error(const std::string& message) {
@@ -26,6 +30,45 @@ std::string ReadContext::Where() const {
     w += p;
   }
   return w.empty() ? "(top)" : w;
+}
+
+void ReadContext::Named(ContentName kind, const char* of, const Json& value) {
+  if (!content) return;
+  if (value.is_array()) {
+    for (size_t i = 0; i < value.size(); ++i) {
+      path.push_back("[" + std::to_string(i) + "]");
+      Named(kind, of, value[i]);
+      path.pop_back();
+    }
+    return;
+  }
+  NameUse use;
+  if (value.is_string()) use.value = value.get<std::string>();
+  else if (value.is_number_integer()) use.value = value.dump();
+  if (use.value.empty()) return;  // nothing named (or a wrong shape, already reported)
+  use.kind = kind;
+  use.of = of ? of : "";
+  use.owner = owner;
+  use.file = file.empty() ? std::string("json") : file;
+  use.where = Where();
+  if (!ContentNames::NeedsOwner(kind)) {
+    if (std::string fault = ContentNames::Fault(use); !fault.empty()) Error(fault);
+  } else if (deferred) {
+    deferred->push_back(std::move(use));
+  }
+}
+
+void ContentNames::Set(ContentName kind, Check check) { NameChecks()[kind] = std::move(check); }
+
+std::string ContentNames::Fault(const NameUse& use) {
+  auto it = NameChecks().find(use.kind);
+  return it == NameChecks().end() ? std::string() : it->second(use);
+}
+
+void ContentNames::CheckDeferred(std::vector<NameUse>& uses) {
+  for (const NameUse& use : uses)
+    if (std::string fault = Fault(use); !fault.empty()) Log::Error("{}: {}: {}", use.file, use.where, fault);
+  uses.clear();
 }
 
 void EnumNames::Register(std::type_index t, std::vector<std::pair<std::string, int>> names) {

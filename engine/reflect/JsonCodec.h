@@ -9,6 +9,7 @@
 // the context, which names the file and the place.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -30,14 +31,53 @@ class GameObject;
 class Component;
 class DataAsset;
 
+// What a string (or number) field names in the content, for the checks made when it is read:
+// a scene under scenes/, a clip of clips.json, a word id of the default language's table, a tag of
+// project.json, a controller under animators/, or a state or parameter of an animator's controller.
+enum class ContentName { None, Scene, Clip, Word, Tag, AnimatorController, AnimatorState, AnimatorParameter };
+
+// One name read from a field marked with a ContentName.
+struct NameUse {
+  ContentName kind = ContentName::None;
+  std::string value;
+  std::string of;                // animator names: the field holding the animator; empty: the owner's own
+  const Object* owner = nullptr;  // the component or asset being read
+  std::string file, where;       // for messages
+};
+
 struct ReadContext {
   std::string file;             // for messages
   std::vector<std::string> path;  // object / component / field being read
   // Resolves a reference string to an object; nullptr when unknown.
   std::function<Object*(const std::string& ref)> resolve;
   int errors = 0;
+  // Reading content (scenes, assets, controllers...), not a saved record: keys a nested record
+  // does not bind are errors, and names that fields name are checked.
+  bool content = false;
+  // The component or asset being read, and where names that need it read whole are kept (an
+  // animator state is checked once the animator's fields are read too). Without a list they are
+  // not checked.
+  const Object* owner = nullptr;
+  std::vector<NameUse>* deferred = nullptr;
   void Error(const std::string& message);
   std::string Where() const;
+  // A value of a field that names `kind` (each string or number of a list too).
+  void Named(ContentName kind, const char* of, const Json& value);
+};
+
+// The checks behind ContentName, each set by the library that knows the names (its registration
+// function). A name whose check is not set passes.
+class ContentNames {
+ public:
+  using Check = std::function<std::string(const NameUse&)>;  // the fault, or empty
+  static void Set(ContentName kind, Check check);
+  static std::string Fault(const NameUse& use);
+  // Checks kept names, logging each fault with its file and place.
+  static void CheckDeferred(std::vector<NameUse>& uses);
+  // Names an owner must be read whole for.
+  static bool NeedsOwner(ContentName kind) {
+    return kind == ContentName::AnimatorState || kind == ContentName::AnimatorParameter;
+  }
 };
 
 struct WriteContext {
@@ -58,8 +98,12 @@ class EnumNames {
 
 enum class EnumAs { Number, Name };
 
+// How a field is read and written, given in its binding: enums by name, and what the field names
+// in the content (`.names = ContentName::Clip`; animator names may say `.of = "animatorField"`).
 struct FieldOptions {
   EnumAs enumAs = EnumAs::Number;
+  ContentName names = ContentName::None;
+  const char* of = nullptr;
 };
 
 template <class F, class = void>

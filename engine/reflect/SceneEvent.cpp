@@ -30,7 +30,7 @@ Json WriteCalls(const std::vector<PersistentCall>& calls, WriteContext& ctx) {
   return a;
 }
 
-void ReadCalls(const Json& j, std::vector<PersistentCall>& calls, ReadContext& ctx) {
+void ReadCalls(const Json& j, std::vector<PersistentCall>& calls, ReadContext& ctx, ArgKind eventArg) {
   if (!j.is_array()) {
     ctx.Error("expected a list of event entries");
     return;
@@ -39,14 +39,22 @@ void ReadCalls(const Json& j, std::vector<PersistentCall>& calls, ReadContext& c
   for (size_t i = 0; i < j.size(); ++i) {
     const Json& e = j[i];
     ctx.path.push_back("[" + std::to_string(i) + "]");
-    if (!e.is_object() || !e.contains("method") || !e["method"].is_string()) {
+    struct Pop {
+      ReadContext& ctx;
+      ~Pop() { ctx.path.pop_back(); }
+    } pop{ctx};
+    if (!e.is_object() || !e.contains("method") || !e["method"].is_string() || !e.contains("target")) {
       ctx.Error("an event entry needs a target and a method");
-      ctx.path.pop_back();
       continue;
     }
     PersistentCall c;
     c.method = e["method"].get<std::string>();
-    if (e.contains("target")) c.target.Reset(codec_detail::ReadRef(e["target"], ctx));
+    std::string entry = e["target"].dump() + "." + c.method;
+    c.target.Reset(codec_detail::ReadRef(e["target"], ctx));
+    if (!c.target) {
+      if (e["target"] == "") ctx.Error("the event entry " + entry + " has no target");
+      continue;
+    }
     if (e.contains("object")) {
       c.argument = codec_detail::ReadRef(e["object"], ctx);
     } else if (e.contains("arg")) {
@@ -57,8 +65,17 @@ void ReadCalls(const Json& j, std::vector<PersistentCall>& calls, ReadContext& c
       else if (a.is_string()) c.argument = a.get<std::string>();
       else ctx.Error("an event argument is a bool, number, string or object reference");
     }
-    if (c.target) calls.push_back(std::move(c));
-    ctx.path.pop_back();
+    const MethodInfo* m = TypeRegistry::FindMethod(c.target.Get(), c.method);
+    if (!m) {
+      ctx.Error("the event entry " + entry + ": " + TypeRegistry::NameOf(c.target.Get()) + " binds no method '" +
+                c.method + "'");
+      continue;
+    }
+    if (std::string fault = TypeRegistry::ArgumentFault(*m, c.argument, eventArg); !fault.empty()) {
+      ctx.Error("the event entry " + entry + ": " + TypeRegistry::NameOf(c.target.Get()) + "." + c.method + " " + fault);
+      continue;
+    }
+    calls.push_back(std::move(c));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/reflect/JsonCodec.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -23,7 +24,9 @@ struct PersistentCall {
 namespace scene_event_detail {
 void InvokePersistent(const PersistentCall& call, const Value& eventArg);
 Json WriteCalls(const std::vector<PersistentCall>& calls, WriteContext& ctx);
-void ReadCalls(const Json& j, std::vector<PersistentCall>& calls, ReadContext& ctx);
+// Entries whose target does not bind the method, or binds it with another argument, are reported
+// and left out. `eventArg` is what the event itself passes.
+void ReadCalls(const Json& j, std::vector<PersistentCall>& calls, ReadContext& ctx, ArgKind eventArg);
 template <class A>
 Value ToValue(const A& a) {
   if constexpr (std::is_same_v<A, bool> || std::is_same_v<A, int> || std::is_same_v<A, float> ||
@@ -93,7 +96,9 @@ struct JsonCodec<SceneEvent<A...>> {
     return scene_event_detail::WriteCalls(e.persistentCalls(), ctx);
   }
   static void Read(const Json& j, SceneEvent<A...>& e, ReadContext& ctx, const FieldOptions&) {
-    scene_event_detail::ReadCalls(j, e.persistentCalls(), ctx);
+    ArgKind passes = ArgKind::None;
+    if constexpr (sizeof...(A) == 1) passes = ArgKindOf<A...>();
+    scene_event_detail::ReadCalls(j, e.persistentCalls(), ctx, passes);
   }
 };
 

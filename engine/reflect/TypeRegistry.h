@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,21 @@ struct ReadContext;
 struct WriteContext;
 using Json = nlohmann::ordered_json;
 
+// What a bound method takes, and what an event entry or an event gives it.
+enum class ArgKind { None, Bool, Int, Float, String, Object, Other };
+
+template <class A>
+constexpr ArgKind ArgKindOf() {
+  using D = std::decay_t<A>;
+  if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
+  else if constexpr (std::is_enum_v<D> || std::is_integral_v<D>) return ArgKind::Int;
+  else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
+  else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
+  else if constexpr (std::is_pointer_v<D>) return ArgKind::Object;
+  else return ArgKind::Other;
+}
+ArgKind ArgKindOf(const Value& v);
+
 struct FieldInfo {
   std::string name;
   std::function<Json(const void* obj, WriteContext& ctx)> write;
@@ -31,6 +47,9 @@ struct FieldInfo {
 struct MethodInfo {
   std::string name;
   bool takesArgument = false;
+  ArgKind argument = ArgKind::None;
+  std::type_index argumentType = typeid(void);   // the pointee for objects
+  std::function<bool(const Object*)> accepts;    // objects: whether one converts to the argument
   std::function<void(Object* target, const Value& arg)> call;       // every bound method
   std::function<Routine(Object* target, const Value& arg)> routine;  // methods returning Routine
 };
@@ -63,8 +82,17 @@ class TypeRegistry {
   static const TypeInfo* OfObject(const Object* o);
   static std::string NameOf(const Object* o);
   static const MethodInfo* FindMethod(const Object* o, const std::string& method);
-  // Calls a bound method by name; logs and returns false when there is none.
+  // Calls a bound method by name; logs (once per type and name) and returns false when there is none.
   static bool Call(Object* target, const std::string& method, const Value& arg = {});
+  // Logs, once per type and method in this run, that a call by name (`what`) found no binding.
+  static void ReportUnbound(const Object* target, const std::string& method, const std::string& what);
+  // Why `given` (or, when it is none, the event's own argument) cannot be passed to `m`; empty
+  // when it can.
+  static std::string ArgumentFault(const MethodInfo& m, const Value& given, ArgKind eventArg);
+  // The objects a reference field of `owner` (or a list of them) holds now.
+  static std::vector<const Object*> ObjectsIn(const Object* owner, const std::string& field);
+  // "an int", "a float", "a Collider", "no argument" ...
+  static std::string Describe(ArgKind kind, std::type_index type = typeid(void));
 
  private:
   static TypeInfo& Slot(std::type_index t, bool& fresh);

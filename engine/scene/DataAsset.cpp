@@ -44,16 +44,25 @@ DataAsset* Assets::Load(const std::string& path) {
   DataAsset* raw = asset.get();
   store.loaded[path] = std::move(asset);  // cached before fields, so assets may refer to each other
   if (auto it = j.find("fields"); it != j.end() && it->is_object()) {
+    std::vector<NameUse> names;
     ReadContext ctx;
     ctx.file = file;
     ctx.resolve = [](const std::string& ref) { return SceneFile::ResolveGlobal(ref); };
+    ctx.content = true;
+    ctx.owner = raw;
+    ctx.deferred = &names;
     for (auto& [key, value] : it->items()) {
       const FieldInfo* f = type->FindField(key);
       ctx.path = {key};
       if (!f) ctx.Error("unknown field '" + key + "'");
       else f->read(raw, value, ctx);
     }
+    ContentNames::CheckDeferred(names);
+  } else if (it != j.end()) {
+    Log::Error("{}: \"fields\" must be an object", file);
   }
+  for (auto& [key, value] : j.items())
+    if (key != "type" && key != "fields") Log::Error("{}: unknown key '{}'", file, key);
   return raw;
 }
 

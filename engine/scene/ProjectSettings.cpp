@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Content.h"
@@ -105,6 +106,10 @@ void Apply(Settings& s, const nlohmann::json& j, const std::string& source) {
       if (v.is_number_integer()) s.order[k] = v.get<int>();
   if (auto it = j.find("physicsFps"); it != j.end() && it->is_number_integer()) s.physicsFps = it->get<int>();
   if (auto it = j.find("navigation"); it != j.end() && it->is_object()) ApplyNavigation(s.navigation, *it, source);
+  static const std::set<std::string> known = {"scenes", "tags", "layers", "ignoreCollisions", "executionOrder",
+                                              "physicsFps", "navigation"};
+  for (auto& [key, value] : j.items())
+    if (!known.count(key)) Log::Error("{}: unknown key '{}'", source, key);
 }
 
 Settings& Loaded() {

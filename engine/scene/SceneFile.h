@@ -7,6 +7,15 @@
 // "template:Name", "asset:path" or "#<instance id>" of a live object. Objects are made in a first
 // pass and fields read in a second, so references may point forwards. Lifecycle callbacks wait
 // until the whole file is built.
+//
+// A template instance: {"template": "<name under templates/>", "id", "name", "tag", "layer",
+// "active", "position", "rotation", "scale", "children", "overrides"} builds a copy of the
+// template in place; the entry's values replace its root's, its children go under that root.
+// Ids inside the copy are "<instance id>/<inner id>" to the placing file ("a/b/c" when nested);
+// the template's own references stay inside the copy. "overrides": {"<inner id>":
+// {"<ComponentType>": {fields}, "active": bool}} are read after the template's values; their
+// references name the placing file's ids first, then the instance's own. A template placing
+// itself, directly or through others, is an error at that place; the rest is built.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>

@@ -1,6 +1,7 @@
 #include "engine/ui/Localization.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -56,15 +57,18 @@ const Localization::Table& Localization::TableOf(const std::string& language) {
   auto it = tables_.find(language);
   if (it != tables_.end()) return it->second;
   Table& table = tables_[language];
-  auto json = ReadJson("localization/" + language + ".json");
-  if (!json) {
-    Log::Warning("[Localization] no table for {0}", language);
-    return table;
-  }
+  if (!Content::Exists("localization/" + language + ".json")) Log::Warning("[Localization] no table for {0}", language);
+  else ReadTable("localization/" + language + ".json", table);
+  return table;
+}
+
+bool Localization::ReadTable(const std::string& relative, Table& table) {
+  auto json = ReadJson(relative);
+  if (!json) return false;
   auto words = json->is_object() ? json->find("words") : json->end();
   if (!json->is_object() || words == json->end() || !words->is_object()) {
-    Log::Error("[Localization] localization/{0}.json has no \"words\" object", language);
-    return table;
+    Log::Error("[Localization] {0} has no \"words\" object", relative);
+    return false;
   }
   for (auto& [key, value] : words->items()) {
     try {
@@ -73,10 +77,52 @@ const Localization::Table& Localization::TableOf(const std::string& language) {
       if (used != key.size() || !value.is_string()) throw std::invalid_argument(key);
       table[id] = value.get<std::string>();
     } catch (const std::exception&) {
-      Log::Error("[Localization] localization/{0}.json: bad entry \"{1}\"", language, key);
+      Log::Error("[Localization] {0}: bad entry \"{1}\"", relative, key);
     }
   }
-  return table;
+  return true;
+}
+
+std::string Localization::WordFault(const std::string& value) {
+  if (!Engine::TryCurrent()) return {};
+  size_t used = 0;
+  int id = 0;
+  try {
+    id = std::stoi(value, &used);
+  } catch (const std::exception&) {
+  }
+  if (used == 0 || used != value.size()) return "a word id is a number, not '" + value + "'";
+  Localization& l = Instance();
+  if (!Content::Exists("localization/" + l.default_ + ".json")) return {};
+  if (l.TableOf(l.default_).count(id)) return {};
+  return "word " + value + " is not in the " + l.default_ + " table (localization/" + l.default_ + ".json)";
+}
+
+void Localization::CheckFile(const std::string& relative) {
+  const std::string list = "localization/languages.json";
+  Localization& l = Instance();
+  if (relative == list) {
+    auto json = ReadJson(list);
+    if (!json) return;
+    if (!json->is_object() || !json->contains("languages") || !(*json)["languages"].is_array() ||
+        !json->contains("default") || !(*json)["default"].is_string()) {
+      Log::Error("[Localization] {0}: expected {{\"default\": \"<language>\", \"languages\": [...]}}", list);
+      return;
+    }
+    for (auto& language : (*json)["languages"]) {
+      if (!language.is_string()) Log::Error("[Localization] {0}: a language is a name, not {1}", list, language.dump());
+      else if (!Content::Exists("localization/" + language.get<std::string>() + ".json"))
+        Log::Error("[Localization] {0}: no table for {1} (localization/{1}.json)", list, language.get<std::string>());
+    }
+    if (std::find(l.languages_.begin(), l.languages_.end(), (*json)["default"].get<std::string>()) == l.languages_.end())
+      Log::Error("[Localization] {0}: the default language {1} is not in the list", list, (*json)["default"].dump());
+    return;
+  }
+  std::string language = std::filesystem::path(relative).stem().string();
+  if (std::find(l.languages_.begin(), l.languages_.end(), language) == l.languages_.end())
+    Log::Error("[Localization] {0}: {1} is not a language of {2}", relative, language, list);
+  Table table;
+  ReadTable(relative, table);
 }
 
 void Localization::WarnOnce(const std::string& language, int wordId, const std::string& text) {

@@ -44,11 +44,18 @@ class Localization : public EngineSystem {
   // Forgets the tables (they are read again at the next use); for tests that write content.
   static void Reload();
 
+  // The content checks: why `value` is not a word of the default language's table (empty when it
+  // is, or when there is no table to ask); every fault of a file of localization/, logged.
+  static std::string WordFault(const std::string& value);
+  static void CheckFile(const std::string& relative);
+
  private:
   using Table = std::map<int, std::string>;
   static Localization& Instance();
   void EnsureLoaded();
   const Table& TableOf(const std::string& language);
+  // A table file's words; faults are logged naming the file.
+  static bool ReadTable(const std::string& relative, Table& table);
   bool Apply(const std::string& language);
   void WarnOnce(const std::string& language, int wordId, const std::string& text);
 

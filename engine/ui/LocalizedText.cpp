@@ -32,7 +32,7 @@ void LocalizedText::EngineDisabled() {
 }
 
 void LocalizedText::Bind(ClassBinder<LocalizedText>& b) {
-  b.Field("wordId", &LocalizedText::wordId_);
+  b.Field("wordId", &LocalizedText::wordId_, {.names = ContentName::Word});
   b.Method("Refresh", &LocalizedText::Refresh);
 }
 

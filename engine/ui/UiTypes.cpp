@@ -1,12 +1,14 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/ContentCheck.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ControlSpriteAnimator.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +22,8 @@
 namespace engine {
 
 void RegisterUiTypes() {
+  ContentNames::Set(ContentName::Word, [](const NameUse& use) { return Localization::WordFault(use.value); });
+  ContentCheck::AddFolder("localization", [](const std::string& file) { Localization::CheckFile(file); });
   EnumNames::Register<PointerEventType>({{"PointerDown", 0},
                                          {"PointerUp", 1},
                                          {"PointerClick", 2},

@@ -267,6 +267,7 @@ void FiniteStateHandler::Bind(engine::ClassBinder<FiniteStateHandler>& b) {
       .Field("globalVolume", &H::globalVolume)
       .Field("postProcessingProfile", &H::postProcessingProfile)
       .Field("inAppRate", &H::inAppRate)
+      .Field("questManager", &H::questManager)
       .Field("questManagerParent", &H::questManagerParent)
       .Field("currentlevelVariantIndex", &H::currentlevelVariantIndex)
       .Method("OnStart", &H::OnStart)

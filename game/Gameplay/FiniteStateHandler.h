@@ -25,6 +25,7 @@
 #include "engine/render/PostEffectVolume.h"
 #include "game/Gameplay/LevelHandler/GameplayLevelsHandler.h"
 #include "game/Gameplay/Player/PlayerStateManager.h"
+#include "game/Gameplay/QuestSystem/QuestManager.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Services/Review/GoogleInAppRatingManager.h"
 
@@ -50,6 +51,7 @@ class FiniteStateHandler : public engine::Script {
   engine::Ref<engine::PostEffectVolume> globalVolume;
   std::vector<engine::Ref<engine::PostEffectProfile>> postProcessingProfile;
   engine::Ref<GoogleInAppRatingManager> inAppRate;
+  engine::Ref<QuestManager> questManager;
   engine::Ref<engine::GameObject> questManagerParent;
   int currentlevelVariantIndex = 0;
 

@@ -9,7 +9,6 @@
 #include "game/Gameplay/LevelHandler/GameplayLevelsHandler.h"
 #include "game/Gameplay/Player/PlayerStateManager.h"
 #include "game/Gameplay/Player/ToggleScripts.h"
-#include "game/Gameplay/Tutorial/TutorialManager.h"
 #include "game/Gameplay/Utilities.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 #include "game/MainMenu/SeasonSelectionPanel.h"
@@ -27,7 +26,6 @@ void RegisterGameplayTypes() {
   TypeRegistry::Register<ToggleScripts>("ToggleScripts");
   TypeRegistry::Register<NavmeshFollow>("NavmeshFollow");
   TypeRegistry::Register<GameplayLevelsHandler>("GameplayLevelsHandler");
-  TypeRegistry::Register<TutorialManager>("TutorialManager");
   TypeRegistry::Register<SeasonSelectionPanel>("SeasonSelectionPanel");
   EnumNames::Register<PlayerPerformTriggerAction>({{"None", 0}, {"Player_1", 1}, {"Player_2", 2}, {"Both", 3}});
 

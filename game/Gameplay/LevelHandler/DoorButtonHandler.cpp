@@ -37,7 +37,13 @@ void DoorButtonHandler::Light(const engine::Color& color, const char* rendererTr
   }
 }
 
+void DoorButtonHandler::CheckGhostCharacter(engine::GameObject* character, bool isTrigger) {
+  if (!TutorialManager::IsPending()) return;
+  if (TutorialManager* tutorial = TutorialManager::Current()) tutorial->CheckGroup(character, _group, isTrigger);
+}
+
 void DoorButtonHandler::PerformAction(engine::GameObject* character) {
+  CheckGhostCharacter(character, true);
   LevelHandler* level = CurrentLevel();
   FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
   GameplayUIStateManager* ui = hub ? hub->gameplayUIStateManager.Get() : nullptr;
@@ -74,6 +80,7 @@ void DoorButtonHandler::PerformAction(engine::GameObject* character) {
                                                          if (levelRef->levelCompletionTrigger)
                                                            levelRef->levelCompletionTrigger->SetActive(true);
                                                        }));
+      if (TutorialManager* tutorial = TutorialManager::Current()) tutorial->GroupOff();
     }
     _isTrigger = true;
   }
@@ -96,6 +103,7 @@ void DoorButtonHandler::PerformActionOnExit(engine::GameObject* character) {
     _isTrigger = false;
   }
   SetPath(character, nullptr);
+  CheckGhostCharacter(character, false);
 }
 
 void DoorButtonHandler::Bind(engine::ClassBinder<DoorButtonHandler>& b) {
@@ -113,8 +121,9 @@ void DoorButtonHandler::Bind(engine::ClassBinder<DoorButtonHandler>& b) {
       .Field("LeftDoorObject", &H::LeftDoorObject)
       .Field("RightDoorObject", &H::RightDoorObject)
       .Field("_animator", &H::_animator)
-      .Field("_animatorPlay", &H::_animatorPlay)
-      .Field("_animatorStop", &H::_animatorStop);
+      .Field("_animatorPlay", &H::_animatorPlay, {.names = engine::ContentName::AnimatorParameter, .of = "_animator"})
+      .Field("_animatorStop", &H::_animatorStop, {.names = engine::ContentName::AnimatorParameter, .of = "_animator"})
+      .Field("_group", &H::_group);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // DoorButtonHandler: one pressure plate of a level's exit door. The level's counters live on its
 // LevelHandler: the first press only shakes the door (and marks the door as tried); once tried,
-// the press that brings the pressed plates up to the limit opens the door and the exit. Before
-// the door is open, stepping off a plate lowers the count again.
+// the press that brings the pressed plates up to the limit opens the door and the exit, and ends
+// the tutorial's exit step. Before the door is open, stepping off a plate lowers the count again.
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenClip.h"
 #include "game/Gameplay/Triggers/ITriggerable.h"
+#include "game/Gameplay/Tutorial/TutorialEnums.h"
 
 namespace game {
 
@@ -38,11 +39,14 @@ class DoorButtonHandler : public engine::Script, public ITriggerable {
   std::string _animatorStop = "stop";
   bool _isTrigger = false;
   engine::Ref<engine::GameObject> _triggerObject;
+  GhostLevelButtonsGroup _group = GhostLevelButtonsGroup::None;
 
   PlayerPerformTriggerAction PlayerTriggerAction() override { return playerSelection; }
   TriggerAction Action() override { return inputAction; }
   void PerformAction(engine::GameObject* character) override;
   void PerformActionOnExit(engine::GameObject* character) override;
+  // While the tutorial is pending, the exit-plate ghosts of this plate's group follow the character.
+  void CheckGhostCharacter(engine::GameObject* character, bool isTrigger);
 
   static void Bind(engine::ClassBinder<DoorButtonHandler>& b);
 

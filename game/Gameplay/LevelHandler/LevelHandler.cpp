@@ -9,6 +9,7 @@
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/LevelHandler/GameplayLevelsHandler.h"
+#include "game/Gameplay/QuestSystem/GameEventsManager.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 #include "game/Services/Ads/AdManager.h"
 #include "game/Services/Analytics/FirebaseFunnel.h"
@@ -122,8 +123,9 @@ engine::Routine LevelHandler::SpawnCharacters() {
     ui->TutorialManager->gameObject()->SetActive(true);
     ui->EnableGameplayUI(GameplayUIStateManager::EnableUI::TutorialButton);
   } else if (ui) {
-    // The tutorial manager carries no hint-book trigger object yet.
-    engine::Log::Warning("HintSystemTrigger is not assigned!");
+    engine::GameObject* book = ui->TutorialManager ? ui->TutorialManager->HintSystemTrigger.Get() : nullptr;
+    if (book) book->SetActive(true);
+    else engine::Log::Warning("HintSystemTrigger is not assigned!");
     ui->EnableGameplayUI(GameplayUIStateManager::EnableUI::TaplixsButton);
   }
   if (ui && ui->OnBoardingPanel) ui->OnBoardingPanel->SetActive(true);
@@ -151,7 +153,14 @@ engine::Routine LevelHandler::InitializeQuest() {
   hub = FiniteStateHandler::instance.Get();
   if (hub && hub->questManagerParent) hub->questManagerParent->SetActive(true);
   co_await engine::WaitForSeconds(0.5f);
-  // Starting `questObject` on the task-list event bag belongs to the task-list system.
+  GameEventsManager* events = GameEventsManager::instance.Get();
+  if (!events || !events->questEvents) {
+    engine::Log::Warning("[LevelHandler] No game events manager: the task list is not started");
+    co_return;
+  }
+  if (QuestInfoSO* quest = questObject.Get()) events->questEvents->StartQuest(quest->id);
+  else engine::Log::Warning("[LevelHandler] The level has no task list");
+  events->QuestLogStartTaskPressed();
 }
 
 engine::Routine LevelHandler::EnableAdObjectAfterTime() {

@@ -20,6 +20,7 @@
 #include "engine/reflect/ClassBinder.h"
 #include "game/Gameplay/LevelHandler/FreezeAbilityManager.h"
 #include "game/Gameplay/Player/PlayerEnums.h"
+#include "game/Gameplay/QuestSystem/QuestInfoSO.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ struct HintProperties {
     b.Field("ghostParticle", &HintProperties::ghostParticle)
         .Field("ghostParticleCamera", &HintProperties::ghostParticleCamera)
         .Field("Description", &HintProperties::Description)
-        .Field("DescriptionWordId", &HintProperties::DescriptionWordId);
+        .Field("DescriptionWordId", &HintProperties::DescriptionWordId, {.names = engine::ContentName::Word});
   }
 };
 
@@ -64,7 +65,7 @@ class LevelHandler : public engine::Script {
   game::BirdProperties BirdProperties;
   engine::Ref<engine::TimelineDirector> levelStartTimeline;
   std::vector<engine::Ref<engine::GameObject>> TimelineData;
-  std::string questObject;  // the task list's id; the task-list system reads it
+  engine::Ref<QuestInfoSO> questObject;
   engine::Ref<engine::GameObject> levelCompletionTrigger;
   int levelCompletorCounter = 0;
   engine::Ref<engine::GameObject> adObject;

@@ -14,7 +14,7 @@
 namespace game {
 
 struct LevelVariantProperties {
-  std::string questObject;
+  engine::Ref<QuestInfoSO> questObject;
   engine::Ref<engine::GameObject> levelEnviroment;
   std::vector<HintProperties> LevelHint;
   static void Bind(engine::ClassBinder<LevelVariantProperties>& b) {

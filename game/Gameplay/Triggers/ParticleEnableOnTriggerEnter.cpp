@@ -14,7 +14,7 @@ void ParticleEnableOnTriggerEnter::OnTriggerExit(engine::Collider* other) {
 }
 
 void ParticleEnableOnTriggerEnter::Bind(engine::ClassBinder<ParticleEnableOnTriggerEnter>& b) {
-  b.Field("tagName", &ParticleEnableOnTriggerEnter::tagName)
+  b.Field("tagName", &ParticleEnableOnTriggerEnter::tagName, {.names = engine::ContentName::Tag})
       .Field("TriggerEnter", &ParticleEnableOnTriggerEnter::TriggerEnter)
       .Field("TriggerExit", &ParticleEnableOnTriggerEnter::TriggerExit);
 }

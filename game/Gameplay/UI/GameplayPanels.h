@@ -4,6 +4,7 @@
 // switch-on and switch-off work are not built yet.
 #include "engine/core/GameObject.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiAnimation.h"
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/UI/UIBaseState.h"
@@ -53,14 +54,23 @@ class SettingsPanel : public UIBaseState {
   }
 };
 
-// The hint book panel: the state machine closes its two pages with their outro animations. It has
-// no pages or hints of its own yet.
+// The hint book panel: the state machine closes its two pages with their outro animations, and the
+// task list puts the lock back (question mark and watch-ad button on, hint page off) at each new
+// task. It fills no pages or hints of its own yet.
 class HintSystemUI : public UIBaseState {
  public:
+  engine::Ref<engine::Image> QuestionsMarkImage;
+  engine::Ref<engine::GameObject> HinitData;
   engine::Ref<engine::UiAnimation> LeftPage;
   engine::Ref<engine::UiAnimation> RightPage;
+  engine::Ref<engine::GameObject> WatchAdBtn;
   static void Bind(engine::ClassBinder<HintSystemUI>& b) {
-    b.Base<UIBaseState>().Field("LeftPage", &HintSystemUI::LeftPage).Field("RightPage", &HintSystemUI::RightPage);
+    b.Base<UIBaseState>()
+        .Field("QuestionsMarkImage", &HintSystemUI::QuestionsMarkImage)
+        .Field("HinitData", &HintSystemUI::HinitData)
+        .Field("LeftPage", &HintSystemUI::LeftPage)
+        .Field("RightPage", &HintSystemUI::RightPage)
+        .Field("WatchAdBtn", &HintSystemUI::WatchAdBtn);
   }
 };
 

@@ -6,6 +6,7 @@
 #include "game/Gameplay/UI/GameplayPanels.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Gameplay/UI/ImageFader.h"
+#include "game/Gameplay/UI/TickerText.h"
 #include "game/Gameplay/UI/UIBaseState.h"
 
 namespace game {
@@ -32,6 +33,7 @@ void RegisterGameplayUITypes() {
   TypeRegistry::Register<ImageFader>("ImageFader");
   TypeRegistry::Register<PopupPanel>("PopupPanel");
   TypeRegistry::Register<AvatarActiveAnimation>("AvatarActiveAnimation");
+  TypeRegistry::Register<TickerText>("TickerText");
   engine::EnumNames::Register<GameplayUIEnum>({{"Player1Control", 0}, {"Player2Control", 1}, {"PausePanel", 2},
       {"GameCompletionPanel", 3}, {"GameFailedPanel", 4}, {"PlaycutSceneUI", 5}, {"TunnelPanelUI", 6},
       {"SettingPanelUI", 7}, {"FirstCutScene", 8}, {"EndingCutScene", 9}, {"HintSystemUI", 10},

@@ -66,7 +66,8 @@ void PopupPanel::OnEnable() {
 }
 
 void PopupPanel::Bind(engine::ClassBinder<PopupPanel>& b) {
-  b.Field("_descriptionText", &PopupPanel::_descriptionText).Field("DescriptionWordId", &PopupPanel::DescriptionWordId);
+  b.Field("_descriptionText", &PopupPanel::_descriptionText).Field("DescriptionWordId", &PopupPanel::DescriptionWordId,
+                                                                       {.names = engine::ContentName::Word});
 }
 
 }  // namespace game

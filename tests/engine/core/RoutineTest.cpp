@@ -313,10 +313,19 @@ TEST_F(Routines, DelayedCallsByNameRepeatSurviveSwitchOffAndEndWithDestruction) 
   EXPECT_TRUE(core_test::Journal().empty());
 }
 
-TEST_F(Routines, InvokingAnUnboundMethodLogsAnError) {
+TEST_F(Routines, CallsByAnUnboundNameLogTheTypeAndMethodOncePerName) {
   host->Invoke("NoSuchMethod", 0);
+  EXPECT_TRUE(Logged("RoutineHost binds no method 'NoSuchMethod' (Invoke)"));
+  EXPECT_FALSE(host->IsInvoking());  // nothing is queued
+  host->InvokeRepeating("NoSuchMethod", 0, 1);
+  host->CancelInvoke("NoSuchMethod");
+  EXPECT_FALSE(host->StartCoroutine("NoSuchMethod").valid());
+  EXPECT_FALSE(host->StartCoroutine("Tick").valid());  // bound, but not a routine
+  EXPECT_TRUE(Logged("RoutineHost binds no method 'Tick' (StartCoroutine: not a routine)"));
+  host->StopCoroutine("Missing");
+  EXPECT_TRUE(Logged("RoutineHost binds no method 'Missing' (StopCoroutine)"));
   Step(2);
-  EXPECT_TRUE(Logged("Trying to Invoke method: RoutineHost.NoSuchMethod couldn't be called."));
+  EXPECT_EQ(Errors(), 3);
 }
 
 }  // namespace

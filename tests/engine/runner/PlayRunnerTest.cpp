@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/PlayRunner.h"
 #include "engine/device/Prefs.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/SimWorld.h"
 
@@ -102,7 +103,8 @@ TEST_F(Runner, AClickOnNoObjectIsBadInputAndARefusedClickIsAFailure) {
   input.answers["Canvas/Gone"] = {ScriptInputDriver::Outcome::UnknownTarget, "no object at Canvas/Gone"};
   auto& missing = Play(R"([{"click": "Canvas/Gone"}])");
   EXPECT_EQ(missing.exitCode(), 2);
-  EXPECT_EQ(missing.failure(), "t.json: step 1 (click): no object at Canvas/Gone");
+  EXPECT_EQ(missing.failure(), "t.json: step 1 (click): no object at Canvas/Gone in the scene " +
+                                   engine::SceneManager::GetActiveScene()->name());
 
   input.answers["Canvas/Locked"] = {ScriptInputDriver::Outcome::Refused, "Canvas/Locked is not interactable"};
   auto& refused = Play(R"([{"click": "Canvas/Locked"}])");

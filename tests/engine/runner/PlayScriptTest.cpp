@@ -43,7 +43,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"({"steps": [3]})", "step 1: expected an object"},
         BadScript{R"({"name": "x"})", "scripts/s.json: steps: missing"},
         BadScript{R"({"steps": [], "speed": 2})", "unknown key \"speed\""},
-        BadScript{R"({"steps": [)", "scripts/s.json: malformed JSON"}));
+        BadScript{R"({"steps": [)", "scripts/s.json: malformed JSON"},
+        BadScript{R"({"start": {"season": 1}, "steps": []})", "scripts/s.json: start.level: missing"},
+        BadScript{R"({"start": {"level": 2}, "steps": []})", "scripts/s.json: start.season: missing"},
+        BadScript{R"({"start": {"season": "one", "level": 2}, "steps": []})", "start.season: expected a whole number"},
+        BadScript{R"({"start": {"prefs": ["data"]}, "steps": []})", "start.prefs: expected an object"},
+        BadScript{R"({"start": {"prefs": {"data": null}}, "steps": []})", "the value of data is empty"},
+        BadScript{R"({"start": {"scene": "Menu"}, "steps": []})", "start: unknown key \"scene\""},
+        BadScript{R"({"start": 3, "steps": []})", "start: expected an object"}));
+
+TEST(ScriptReading, AStartHeaderKeepsItsLevelAndItsStore) {
+  PlayScript s = PlayScript::Parse(
+      R"({"start": {"season": 2, "level": 12, "prefs": {"data": {"totalUnlockLevel": 3}, "n": 4}}, "steps": []})",
+      "s.json");
+  ASSERT_TRUE(s.start);
+  EXPECT_EQ(s.start->season, 2);
+  EXPECT_EQ(s.start->level, 12);
+  EXPECT_EQ(s.start->prefs["n"], 4);
+  EXPECT_EQ(s.start->prefs["data"]["totalUnlockLevel"], 3);
+  EXPECT_FALSE(PlayScript::Parse(R"({"steps": []})", "s.json").start);
+}
 
 TEST(ScriptReading, AGoodScriptKeepsEveryStepsValues) {
   PlayScript s = PlayScript::Parse(R"({"name": "n", "device": "slow", "steps": [

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "app/UiInputDriver.h"
+#include "engine/device/InputError.h"
 #include "engine/device/PlaySession.h"
+#include "engine/device/Prefs.h"
 #include "tests/support/SimWorld.h"
 
 namespace fs = std::filesystem;
@@ -125,10 +127,18 @@ TEST_F(Session, TheTimeLimitCutsAScriptShortAsAFailureOrRunsOnAfterItsEnd) {
   EXPECT_NE(out.str().find("Simulated 3.000 s"), std::string::npos) << out.str();
 }
 
-TEST_F(Session, AClickOnAnObjectThatIsNotThereIsBadInput) {
-  options.script = Write("s.json", R"({"steps": [{"click": "Canvas/NoSuchButton"}]})");
+TEST_F(Session, ClickAndHoldPathsAreLookedForInTheScenesTheScriptIsInBeforeItPlays) {
+  options.script = Write("s.json", R"({"steps": [{"click": "Canvas/HelloButton"}, {"load": "DeviceShowcase"},
+    {"waitScene": "DeviceShowcase"}, {"hold": "Canvas/NoSuchButton", "seconds": 1}, {"click": "Canvas/HelloButton"},
+    {"click": "World/Ground"}]})");
   EXPECT_EQ(Run(), 2);
-  EXPECT_NE(out.str().find("step 1 (click)"), std::string::npos) << out.str();
+  // Each path not found in the scene the script is in by then, and nothing else.
+  EXPECT_EQ(err.str(), "twofold: bad input: " + options.script +
+                           ": step 1 (click): no object \"Canvas/HelloButton\" in the scene Boot (nor in a template)\n" +
+                           options.script +
+                           ": step 4 (hold): no object \"Canvas/NoSuchButton\" in the scene DeviceShowcase (nor in "
+                           "Boot, nor in a template)\n");
+  EXPECT_FALSE(fs::exists(data)) << "the data folder is untouched";
 }
 
 TEST_F(Session, ASavedRecordShowsAsTheSavedLevel) {
@@ -138,6 +148,50 @@ TEST_F(Session, ASavedRecordShowsAsTheSavedLevel) {
   options.script = Write("s.json", R"({"steps": [{"expectPref": "data", "field": "totalUnlockLevel", "equals": 7}]})");
   EXPECT_EQ(Run(), 0) << out.str();
   EXPECT_NE(out.str().find("Saved level: 7"), std::string::npos) << out.str();
+}
+
+TEST_F(Session, AStartHeaderPlaysOnItsOwnStoreAndBeginsInTheSceneOfItsLevel) {
+  fs::create_directories(data);
+  std::ofstream(data / "prefs.json") << R"({"entries": {"old": {"t": "i", "v": 1}}, "version": 1})";
+  std::vector<std::pair<int, int>> entered;
+  options.startScene = [](int season, int level) {
+    if (level > 9) throw engine::InputError("start: no level " + std::to_string(level));
+    return season == 1 ? std::string("DeviceShowcase") : std::string("Nowhere");
+  };
+  options.enterLevel = [&entered](int season, int level) {
+    entered.emplace_back(season, level);
+    engine::Prefs::SetString("entered", std::to_string(season) + "-" + std::to_string(level));
+  };
+  options.script = Write("s.json", R"({"start": {"season": 1, "level": 4, "prefs": {"score": 3, "data":
+      {"totalUnlockLevel": 2}}}, "steps": [
+      {"expectPref": "score", "equals": 3},
+      {"expectPref": "data", "field": "totalUnlockLevel", "equals": 2},
+      {"expectPref": "entered", "equals": "1-4"},
+      {"expectScene": "DeviceShowcase"}]})");
+  EXPECT_EQ(Run(), 0) << out.str() << err.str();
+  EXPECT_EQ(entered, (std::vector<std::pair<int, int>>{{1, 4}}));
+  EXPECT_NE(out.str().find("Scenes visited: DeviceShowcase\n"), std::string::npos) << out.str();
+  std::ifstream in(data / "prefs.json");
+  std::string saved((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(saved.find("\"old\""), std::string::npos) << "the store begins as the header says: " << saved;
+
+  // The game refuses the numbers, or names a scene that is not there: bad input, nothing written.
+  fs::remove_all(data);
+  entered.clear();
+  options.script = Write("s.json", R"({"start": {"season": 1, "level": 12}, "steps": []})");
+  EXPECT_EQ(Run(), 2);
+  EXPECT_NE(err.str().find("s.json: start: no level 12"), std::string::npos) << err.str();
+  options.script = Write("s.json", R"({"start": {"season": 2, "level": 3}, "steps": []})");
+  EXPECT_EQ(Run(), 2);
+  EXPECT_NE(err.str().find("start: there is no scene Nowhere"), std::string::npos) << err.str();
+  EXPECT_TRUE(entered.empty());
+  EXPECT_FALSE(fs::exists(data));
+}
+
+TEST_F(Session, ALevelToStartAtNeedsTheGamesHook) {
+  options.script = Write("s.json", R"({"start": {"season": 1, "level": 1}, "steps": []})");
+  EXPECT_EQ(Run(), 2);
+  EXPECT_NE(err.str().find("start: this runner cannot enter a level"), std::string::npos) << err.str();
 }
 
 }  // namespace

@@ -363,13 +363,16 @@ TEST_P(Variants, RemoteEntryPicksTheEnvironmentOfItsOwnLevel) {
     remote->levelsABConfig.chapters.push_back(ch);
   }
   BuildLevel();
-  level->questObject = "own";
+  auto own = std::make_unique<game::QuestInfoSO>();
+  std::unique_ptr<game::QuestInfoSO> quests[2] = {std::make_unique<game::QuestInfoSO>(),
+                                                  std::make_unique<game::QuestInfoSO>()};
+  level->questObject = own.get();
   auto* variants = level->gameObject()->AddComponent<game::LevelHandlerForVariant>();
   variants->currentLevelIndex = 7;
   engine::GameObject* envs[2] = {Create("Env0"), Create("Env1")};
   for (int k = 0; k < 2; ++k) {
     game::LevelVariantProperties v;
-    v.questObject = "quest" + std::to_string(k);
+    v.questObject = quests[k].get();
     v.levelEnviroment = envs[k];
     variants->levelVariantProperties.push_back(v);
   }
@@ -383,7 +386,7 @@ TEST_P(Variants, RemoteEntryPicksTheEnvironmentOfItsOwnLevel) {
     EXPECT_EQ(envs[1]->activeSelf(), c.wantActiveEnv == 1);
     EXPECT_EQ(hub->currentlevelVariantIndex, c.variant);
   }
-  EXPECT_EQ(level->questObject, c.wantQuestSwapped ? "quest" + std::to_string(c.variant - 1) : "own");
+  EXPECT_EQ(level->questObject.Get(), c.wantQuestSwapped ? quests[c.variant - 1].get() : own.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Variants,

@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers the movement and object-handling components.
+void RegisterMovementTypes();
+}  // namespace game
