@@ -22,29 +22,40 @@ void LevelCompletionCheck::CheckRewards() {
 }
 
 void LevelCompletionCheck::ProcessCharacterRewards(CharacterCustomizationNew* character) {
+  VisitVariants(character, [this](const std::string& gender, const std::string& category, VariantSO* variant) {
+    TrySendReward(gender, category, variant);
+  });
+}
+
+void LevelCompletionCheck::VisitVariants(CharacterCustomizationNew* character, const VariantVisitor& visit) {
   if (!character) return;
   for (const auto& category : character->categories) {
     if (!category) continue;
-    for (const auto& variant : category->variants)
-      TrySendReward(character->characterGender, category->categoryName, variant.Get());
+    for (const auto& variant : category->variants) visit(character->characterGender, category->categoryName, variant.Get());
   }
 }
 
-void LevelCompletionCheck::TrySendReward(const std::string& gender, const std::string& categoryName,
-                                         VariantSO* variant) {
-  if (!variant || variant->type != VariantType::ProgressBased || variant->CH != CurrentSeason ||
-      variant->Lvl != CurrentLevel)
-    return;
-  CharacterCustomizationNew* model = gender == "Male" ? Male.Get() : gender == "Female" ? Female.Get() : nullptr;
+bool LevelCompletionCheck::IsNewReward(int season, int level, CharacterCustomizationNew* male,
+                                       CharacterCustomizationNew* female, const std::string& gender,
+                                       const std::string& categoryName, VariantSO* variant) {
+  if (!variant || variant->type != VariantType::ProgressBased || variant->CH != season || variant->Lvl != level)
+    return false;
+  CharacterCustomizationNew* model = gender == "Male" ? male : gender == "Female" ? female : nullptr;
   CategorySO* category = model ? model->FindCategory(categoryName) : nullptr;
   int position = category ? category->IndexOf(variant) : -1;
   std::string label = gender + "_" + categoryName + "_" + variant->Name;
   if (position >= 0 && VariantSaveSystem::IsUnlocked(gender, categoryName, position)) {
     engine::Log::Info("[LevelCompletionCheck] Skipping already unlocked reward: " + label);
-    return;
+    return false;
   }
   engine::Log::Info(label + "_Got");
-  if (rewardPopup) rewardPopup->AddReward(gender, categoryName, variant);
+  return true;
+}
+
+void LevelCompletionCheck::TrySendReward(const std::string& gender, const std::string& categoryName,
+                                         VariantSO* variant) {
+  if (IsNewReward(CurrentSeason, CurrentLevel, Male.Get(), Female.Get(), gender, categoryName, variant) && rewardPopup)
+    rewardPopup->AddReward(gender, categoryName, variant);
 }
 
 void LevelCompletionCheck::Bind(engine::ClassBinder<LevelCompletionCheck>& b) {

@@ -1,6 +1,7 @@
 #pragma once
 // A stand-alone reward check: the progress variants of both models whose season and level match
 // the saved record's are handed to the reward popup, male first, unless already unlocked.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,15 @@ class LevelCompletionCheck : public engine::Script {
   void CheckRewards();
   void ProcessCharacterRewards(CharacterCustomizationNew* character);
   void TrySendReward(const std::string& gender, const std::string& categoryName, VariantSO* variant);
+
+  // The reward rule, shared with the level-complete panel: whether the variant is the progress
+  // reward of (season, level) that the model of its gender has not unlocked yet (a missing model
+  // or category counts as not unlocked). Logs the skip or the grant.
+  static bool IsNewReward(int season, int level, CharacterCustomizationNew* male, CharacterCustomizationNew* female,
+                          const std::string& gender, const std::string& categoryName, VariantSO* variant);
+  // Every variant of the model's categories, in order, with the model's gender and the category.
+  using VariantVisitor = std::function<void(const std::string&, const std::string&, VariantSO*)>;
+  static void VisitVariants(CharacterCustomizationNew* character, const VariantVisitor& visit);
 
   static void Bind(engine::ClassBinder<LevelCompletionCheck>& b);
 };

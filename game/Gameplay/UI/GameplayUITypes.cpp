@@ -6,6 +6,7 @@
 #include "game/Gameplay/UI/GameplayPanels.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Gameplay/UI/ImageFader.h"
+#include "game/Gameplay/UI/LevelCompletePanel.h"
 #include "game/Gameplay/UI/TickerText.h"
 #include "game/Gameplay/UI/UIBaseState.h"
 

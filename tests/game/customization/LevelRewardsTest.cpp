@@ -7,7 +7,13 @@
 #include "game/Customization/LevelCompletionCheck.h"
 #include "game/Customization/RewardItemUI.h"
 #include "game/Customization/RewardUnlockedPopup.h"
+#include "game/Gameplay/AppEventManager.h"
+#include "game/Gameplay/Common/AudioManager.h"
 #include "game/Gameplay/Common/JsonHandler.h"
+#include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/UI/LevelCompletePanel.h"
+#include "game/MainMenu/LevelSelectionManager.h"
+#include "game/MainMenu/SeasonSelectionPanel.h"
 #include "tests/game/customization/CustomizationWorld.h"
 
 namespace customization_test {
@@ -145,6 +151,115 @@ TEST_F(LevelRewards, WithoutTheSavedRecordTheCheckKeepsItsOwnLevel) {
   Step();
   EXPECT_TRUE(Logged("[LevelCompletionCheck] JsonHandler not found!"));
   EXPECT_TRUE(Logged("Female_Shirts_Dress_Got"));
+}
+
+// The level-complete panel in a hub whose players wear the two models; its popup is its child, as
+// in the gameplay canvas.
+class LevelCompleteRewards : public LevelRewards {
+ protected:
+  LevelCompleteRewards() {
+    auto* hubObject = Create("Hub");
+    hub = hubObject->AddComponent<game::FiniteStateHandler>();
+    players = hubObject->AddComponent<game::PlayerStateManager>();
+    ui = hubObject->AddComponent<game::GameplayUIStateManager>();
+    hub->playerStateManager = players;
+    hub->gameplayUIStateManager = ui;
+    auto* levelsObject = Create("Levels");
+    levelsObject->SetActive(false);
+    levels = levelsObject->AddComponent<game::GameplayLevelsHandler>();
+    levels->currentLevelIndex = 4;
+    levels->levelArrayIndex.resize(9);
+    hub->gameplayLevelsHandler = levels;
+    players->player1 = Create("Player1");
+    players->player2 = Create("Player2");
+    players->player1Data.PlayerCustomization = female;
+    players->player2Data.PlayerCustomization = male;
+    popup->Male = nullptr;
+    popup->Female = nullptr;
+
+    auto* canvas = Create("Canvas");
+    auto* loading = Create("Splash", canvas->transform());
+    loading->SetActive(false);
+    ui->loadingPanel = loading->AddComponent<game::Splash>();
+    auto* panelObject = Create("LevelCompletePanel", canvas->transform());
+    panelObject->SetActive(false);
+    panel = panelObject->AddComponent<game::LevelCompletePanel>();
+    panel->rewardPopup = popup;
+    popup->transform()->SetParent(panelObject->transform());
+    ui->levelCompletionPanel = panel;
+  }
+
+  engine::GameObject* MakeAudio() {
+    auto* go = Create("AudioManager");
+    go->SetActive(false);
+    auto* audio = go->AddComponent<game::AudioManager>();
+    audio->soundAudioSource = go->AddComponent<engine::AudioSource>();
+    go->SetActive(true);
+    return go;
+  }
+
+  game::FiniteStateHandler* hub;
+  game::PlayerStateManager* players;
+  game::GameplayUIStateManager* ui;
+  game::GameplayLevelsHandler* levels;
+  game::LevelCompletePanel* panel;
+};
+
+TEST_F(LevelCompleteRewards, HalfASecondAfterItShowsThePanelGrantsTheFinishedLevelsRewards) {
+  panel->gameObject()->SetActive(true);
+  EXPECT_EQ(panel->Female.Get(), female);
+  EXPECT_EQ(panel->Male.Get(), male);
+  EXPECT_EQ(popup->Female.Get(), female);  // the popup resolves rewards through the same models
+  RunFor(0.45);
+  EXPECT_TRUE(Tiles().empty());
+  RunFor(0.1);
+  EXPECT_TRUE(Logged("Level coming from  GamePlayLevels Handler = 4"));
+  ASSERT_EQ(Tiles().size(), 2u);
+  EXPECT_TRUE(Tiles()[0]->maleGlow->activeSelf());
+  EXPECT_TRUE(Tiles()[1]->femaleGlow->activeSelf());
+  EXPECT_EQ(Prefs::GetString("CC_Female_Shirts_Unlocks"), "1,0,1");
+  EXPECT_EQ(Prefs::GetString("CC_Male_Shirts_Unlocks"), "1,1");
+}
+
+TEST_F(LevelCompleteRewards, ALevelOfAnotherSeasonGrantsNothing) {
+  game::SeasonSelectionPanel::CurrentSeasonIndex = 1;
+  panel->gameObject()->SetActive(true);
+  RunFor(0.6);
+  EXPECT_TRUE(Logged("Season coming from season selection = 1"));
+  EXPECT_TRUE(Tiles().empty());
+  EXPECT_FALSE(Prefs::HasKey("CC_Female_Shirts_Unlocks"));
+}
+
+TEST_F(LevelCompleteRewards, WithoutTheLevelsHandlerThePanelKeepsItsOwnLevel) {
+  hub->gameplayLevelsHandler = nullptr;
+  panel->CurrentLevel = 3;
+  panel->gameObject()->SetActive(true);
+  RunFor(0.6);
+  EXPECT_TRUE(Logged("[LevelCompletionCheck] Finiate State or GamePlayLevelHandler not found!"));
+  EXPECT_TRUE(Tiles().empty());
+}
+
+TEST_F(LevelCompleteRewards, ContinueRightAfterTheTileKeepsTheRewardAndLeavesForTheNextLevel) {
+  MakeAudio();
+  game::LevelSelectionManager::currentLevelIndex = 5;  // already past the finished level
+  ui->SwitchLevelCompletionUI();
+  RunFor(0.55);
+  ASSERT_EQ(Tiles().size(), 2u);
+  panel->OnContinueButtonClicked(true);
+  Step();
+  EXPECT_EQ(game::AppEventManager::ScenetoLoad, "Gameplay_Main_Season1_new");
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
+  prefs().SimulateKill();
+  EXPECT_EQ(Prefs::GetString("CC_Female_Shirts_Unlocks"), "1,0,1");
+}
+
+TEST_F(LevelCompleteRewards, ContinuePastTheLastSlotGoesToTheMenu) {
+  MakeAudio();
+  game::LevelSelectionManager::currentLevelIndex = 9;
+  panel->gameObject()->SetActive(true);
+  panel->OnContinueButtonClicked(true);
+  Step();
+  EXPECT_EQ(game::AppEventManager::ScenetoLoad, "MainMenu");
 }
 
 }  // namespace
