@@ -20,6 +20,7 @@
 #include "game/Gameplay/UI/GameplayUITypes.h"
 #include "game/Gameplay/Triggers/TriggerTypes.h"
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
+#include "game/MainMenu/MainMenuTypes.h"
 #include "game/Movement/MovementTypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
@@ -46,6 +47,7 @@ void RegisterAllTypes() {
   RegisterUtilitiesTypes();
   RegisterTriggerTypes();
   RegisterLevelTypes();
+  RegisterMainMenuTypes();
   RegisterQuestSystemTypes();
   RegisterTutorialTypes();
   RegisterMovementTypes();

@@ -24,11 +24,8 @@
 #include "game/Customization/VariantButtonState.h"
 #include "game/Customization/VariantSO.h"
 #include "game/Customization/VariantSelectionHandler.h"
-#include "game/MainMenu/MainMenuStateManager.h"
 
 namespace game {
-
-engine::Ref<MainMenuStateManager> MainMenuStateManager::instance;
 
 void RegisterCustomizationTypes() {
   using engine::EnumNames;
@@ -58,12 +55,10 @@ void RegisterCustomizationTypes() {
   TypeRegistry::Register<CharacterSelectionManager>("CharacterSelectionManager");
   TypeRegistry::Register<CharacterCustomizationManager>("CharacterCustomizationManager");
   TypeRegistry::Register<GenderSelectionManager>("GenderSelectionManager");
-  TypeRegistry::Register<MainMenuStateManager>("MainMenuStateManager");
 
   engine::Statics::Register("CustomizationUIManager", [] { CustomizationUIManager::Instance.Reset(); });
   engine::Statics::Register("CameraOrbit", [] { CameraOrbit::Instance.Reset(); });
   engine::Statics::Register("VariantSelectionHandler", [] { VariantSelectionHandler::handlers.clear(); });
-  engine::Statics::Register("MainMenuStateManager", [] { MainMenuStateManager::instance.Reset(); });
 }
 
 }  // namespace game

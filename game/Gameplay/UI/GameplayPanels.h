@@ -3,10 +3,8 @@
 // touches and, today, does nothing of its own beyond showing and hiding: their buttons and their
 // switch-on and switch-off work are not built yet.
 #include "engine/core/GameObject.h"
-#include "engine/render/QualitySettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiAnimation.h"
-#include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/UI/UIBaseState.h"
 
 namespace game {
@@ -37,18 +35,6 @@ class LevelFailPanel : public UIBaseState {
   static void Bind(engine::ClassBinder<LevelFailPanel>& b) { b.Base<UIBaseState>(); }
 };
 
-class SettingsPanel : public UIBaseState {
- public:
-  // Applies the saved settings again; so far the graphics level only (0, 1, 2: quality 1, 2, 3).
-  void SetSettingsData() {
-    if (JsonHandler* record = JsonHandler::instance.Get())
-      engine::QualitySettings::SetQualityLevel(record->_gameData.graphics + 1);
-  }
-  static void Bind(engine::ClassBinder<SettingsPanel>& b) {
-    b.Base<UIBaseState>().Method("SetSettingsData", &SettingsPanel::SetSettingsData);
-  }
-};
-
 // The hint book panel: the state machine closes its two pages with their outro animations, and the
 // task list puts the lock back (question mark and watch-ad button on, hint page off) at each new
 // task. It fills no pages or hints of its own yet.
@@ -73,13 +59,6 @@ class HintSystemUI : public UIBaseState {
 class SignMatchUIPanel : public UIBaseState {
  public:
   static void Bind(engine::ClassBinder<SignMatchUIPanel>& b) { b.Base<UIBaseState>(); }
-};
-
-// The loading panel, switched on by the state machine once it has set AppEventManager's
-// ScenetoLoad. It starts no load yet: it only shows and hides.
-class Splash : public UIBaseState {
- public:
-  static void Bind(engine::ClassBinder<Splash>& b) { b.Base<UIBaseState>(); }
 };
 
 }  // namespace game

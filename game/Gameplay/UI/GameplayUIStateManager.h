@@ -29,6 +29,8 @@
 #include "game/Gameplay/UI/GameplayUIEnum.h"
 #include "game/Gameplay/UI/ImageFader.h"
 #include "game/Gameplay/UI/LevelCompletePanel.h"
+#include "game/Gameplay/UI/SettingsPanel.h"
+#include "game/Services/Startup/Splash.h"
 
 namespace game {
 
