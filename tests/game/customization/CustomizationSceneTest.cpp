@@ -92,6 +92,7 @@ class FromMenu : public CustomizationScene {
     menu->settingPanel->AddComponent<game::SettingsPanel>();
     for (auto* o : {menu->MainmenuEnviornment.Get(), menu->MainMenuCanvas.Get(), menu->CameraParent.Get()})
       o->SetActive(false);  // as the menu leaves them while the screen is open
+    Step();  // the menu has started (and applied its saved settings) long before the screen opens
   }
   game::MainMenuStateManager* menu;
 };
