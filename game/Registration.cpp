@@ -20,8 +20,10 @@
 #include "game/Gameplay/Triggers/TriggerTypes.h"
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
 #include "game/Movement/MovementTypes.h"
+#include "game/Services/Common/PAD/PadTypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
+#include "game/Services/Startup/StartupTypes.h"
 
 namespace game {
 
@@ -42,6 +44,8 @@ void RegisterAllTypes() {
   RegisterGameplayTypes();
   RegisterServicesTypes();
   RegisterServiceChecksTypes();
+  RegisterPadTypes();
+  RegisterStartupTypes();
   RegisterUtilitiesTypes();
   RegisterTriggerTypes();
   RegisterLevelTypes();

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
+#include "engine/scene/DataAsset.h"
+#include "engine/scene/SceneFile.h"
 
 namespace engine {
 
@@ -82,6 +84,67 @@ std::shared_ptr<SceneLoadOperation> RemoteContent::LoadScene(const std::string& 
             mode == LoadSceneMode::Single ? "single" : "additive",
             activateOnLoad ? "active on load" : "activation held back", priority);
   return op;
+}
+
+std::shared_ptr<ServiceResult<Object*>> RemoteContent::LoadAssetAsync(const std::string& key) {
+  RemoteContent& rc = Instance();
+  auto op = std::make_shared<ServiceResult<Object*>>("asset " + key);
+  rc.Track(op);
+  const DeviceProfile::ContentKey& k = Device::profile().Key(key);
+  Log::Info("[RemoteContent] Load asset {}", key);
+  std::string error = k.loadError;
+  std::weak_ptr<ServiceResult<Object*>> weak = op;
+  Device::Schedule(k.loadSeconds, [weak, key, error] {
+    auto live = weak.lock();
+    if (!live || !live->IsValid()) return;
+    if (error.empty()) {
+      if (DataAsset* asset = Assets::Load(key)) {
+        live->SetResult(asset);
+        Log::Info("[RemoteContent] Load asset {} -> loaded", key);
+        live->Finish();
+        return;
+      }
+    }
+    std::string why = error.empty() ? "Invalid key: " + key : error;
+    Log::Info("[RemoteContent] Load asset {} -> failed: {}", key, why);
+    live->Finish(why);
+  });
+  return op;
+}
+
+std::shared_ptr<ServiceResult<Ref<GameObject>>> RemoteContent::InstantiateAsync(const std::string& key) {
+  RemoteContent& rc = Instance();
+  auto op = std::make_shared<ServiceResult<Ref<GameObject>>>("instance of " + key);
+  rc.Track(op);
+  const DeviceProfile::ContentKey& k = Device::profile().Key(key);
+  Log::Info("[RemoteContent] Instantiate {}", key);
+  std::string error = k.loadError;
+  std::weak_ptr<ServiceResult<Ref<GameObject>>> weak = op;
+  Device::Schedule(k.loadSeconds, [weak, key, error] {
+    auto live = weak.lock();
+    if (!live || !live->IsValid()) return;
+    if (error.empty()) {
+      if (GameObject* prototype = Templates::Get(key)) {
+        if (GameObject* copy = Instantiate(prototype)) {
+          copy->SetName(prototype->name());
+          live->SetResult(Ref<GameObject>(copy));
+          Log::Info("[RemoteContent] Instantiate {} -> made", key);
+          live->Finish();
+          return;
+        }
+      }
+    }
+    std::string why = error.empty() ? "Invalid key: " + key : error;
+    Log::Info("[RemoteContent] Instantiate {} -> failed: {}", key, why);
+    live->Finish(why);
+  });
+  return op;
+}
+
+void RemoteContent::ReleaseInstance(const std::shared_ptr<ServiceResult<Ref<GameObject>>>& handle) {
+  if (handle && handle->IsValid())
+    if (GameObject* copy = handle->result().Get()) Object::Destroy(copy);
+  Release(handle);
 }
 
 void RemoteContent::Release(const std::shared_ptr<ServiceOperation>& handle) {

@@ -71,11 +71,4 @@ class SignMatchUIPanel : public UIBaseState {
   static void Bind(engine::ClassBinder<SignMatchUIPanel>& b) { b.Base<UIBaseState>(); }
 };
 
-// The loading panel, switched on by the state machine once it has set AppEventManager's
-// ScenetoLoad. It starts no load yet: it only shows and hides.
-class Splash : public UIBaseState {
- public:
-  static void Bind(engine::ClassBinder<Splash>& b) { b.Base<UIBaseState>(); }
-};
-
 }  // namespace game

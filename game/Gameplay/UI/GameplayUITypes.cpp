@@ -29,7 +29,6 @@ void RegisterGameplayUITypes() {
   TypeRegistry::Register<SettingsPanel>("SettingsPanel");
   TypeRegistry::Register<HintSystemUI>("HintSystemUI");
   TypeRegistry::Register<SignMatchUIPanel>("SignMatchUIPanel");
-  TypeRegistry::Register<Splash>("Splash");
   TypeRegistry::Register<ImageFader>("ImageFader");
   TypeRegistry::Register<PopupPanel>("PopupPanel");
   TypeRegistry::Register<AvatarActiveAnimation>("AvatarActiveAnimation");
