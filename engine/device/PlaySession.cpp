@@ -143,7 +143,7 @@ void WriteStartStore(const PlayScript& script, const PlaySession::Options& o) {
 }
 
 // Ends the game as on quit and starts it again on the same phone and the store as it was left
-// (read back from the disk), after writing `patch` into it; the first scene is loaded.
+// (read back from the disk), after writing `patch` into it. The caller loads the first scene.
 std::unique_ptr<Engine> Relaunch(std::unique_ptr<Engine> old, std::unique_ptr<PrefsStore>& prefs, const fs::path& dir,
                                  const Json& patch, double& simulated, long long& frames) {
   Log::Info("[Run] Relaunch: the game ends as on quit and starts again");
@@ -168,7 +168,6 @@ std::unique_ptr<Engine> Relaunch(std::unique_ptr<Engine> old, std::unique_ptr<Pr
     WritePrefs(patch, true);
     Prefs::Save();
   }
-  SceneManager::LoadSceneNow(ProjectSettings::scenes().front());
   return fresh;
 }
 
@@ -289,6 +288,7 @@ int PlaySession::Run(const Options& o, ScriptInputDriver& input, std::ostream& o
       if (runner.relaunchRequested()) {
         engine = Relaunch(std::move(engine), prefs, dir, runner.relaunchPrefs(), simulated, frames);
         runner.Relaunched();
+        SceneManager::LoadSceneNow(ProjectSettings::scenes().front());
         continue;
       }
       const double now = simulated + engine->time().unscaledTime;
