@@ -1,16 +1,13 @@
 #include "game/Services/Startup/Splash.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
-#include "engine/input/Cursor.h"
 #include "game/Gameplay/AppConstant.h"
 #include "game/Gameplay/AppEventManager.h"
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/MainMenu/SeasonSelectionPanel.h"
 #include "game/Services/Ads/AdManager.h"
 #include "game/Services/Analytics/FirebaseFunnel.h"
+#include "game/Services/Startup/LoadingBar.h"
 #include "game/Services/Startup/SceneLoader.h"
 
 namespace game {
@@ -41,10 +38,7 @@ void Splash::Bind(engine::ClassBinder<Splash>& b) {
       .Method("LoadScene", &Splash::LoadScene);
 }
 
-void Splash::Awake() {
-  engine::Cursor::SetLockState(engine::CursorLockMode::None);
-  engine::Cursor::SetVisible(true);
-}
+void Splash::Awake() { LoadingBar::FreeCursor(); }
 
 void Splash::OnEnable() {
   UIBaseState::OnEnable();
@@ -53,10 +47,7 @@ void Splash::OnEnable() {
 
 void Splash::OnDestroy() { loadingTween.Kill(); }
 
-void Splash::UpdateLoadingUI(float value) {
-  if (loadingSlider) loadingSlider->SetFillAmount(value);
-  if (loadingTimeText) loadingTimeText->SetText(fmt::format("{0}%", engine::Mathf::RoundToInt(value * 100.f)));
-}
+void Splash::UpdateLoadingUI(float value) { LoadingBar::Show(loadingSlider.Get(), loadingTimeText.Get(), value); }
 
 bool Splash::IsGameplayScene(const std::string& scene) {
   return scene == AppConstant::GameplayMainSeason1 || scene == AppConstant::GameplayMainSeason2 ||
@@ -120,19 +111,8 @@ void Splash::HandleLoadingEvent(const std::string& scene) {
     StartCoroutine(GameplayLoad());
     return;
   }
-  engine::Ref<Splash> self(this);
-  float value = 0;
-  loadingTween = engine::Tween::To<float>(
-                     [value] { return value; },
-                     [self](float v) {
-                       if (self) self->UpdateLoadingUI(v);
-                     },
-                     1.f, delayTime)
-                     .SetDelay(0.01f)
-                     .SetTarget(this)
-                     .OnComplete([self] {
-                       if (self) self->LoadScene();
-                     });
+  loadingTween = LoadingBar::Fill(
+      this, 0.f, delayTime, 0.01f, [this](float v) { UpdateLoadingUI(v); }, [this] { LoadScene(); });
 }
 
 engine::Routine Splash::GameplayLoad() {
@@ -160,18 +140,9 @@ void Splash::LoadScene() {
 
 void Splash::RestartLoading(float newTimer) {
   loadingTween.Kill();
-  engine::Ref<Splash> self(this);
   const float from = loadingSlider ? loadingSlider->fillAmount() : 0.f;
-  loadingTween = engine::Tween::To<float>(
-                     [from] { return from; },
-                     [self](float v) {
-                       if (self) self->UpdateLoadingUI(v);
-                     },
-                     1.f, newTimer)
-                     .SetTarget(this)
-                     .OnComplete([self] {
-                       if (self) self->LoadScene();
-                     });
+  loadingTween = LoadingBar::Fill(
+      this, from, newTimer, 0.f, [this](float v) { UpdateLoadingUI(v); }, [this] { LoadScene(); });
 }
 
 }  // namespace game

@@ -1,11 +1,8 @@
 #include "game/Services/Startup/SplashCustomization.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
-#include "engine/input/Cursor.h"
 #include "game/Services/Analytics/FirebaseFunnel.h"
+#include "game/Services/Startup/LoadingBar.h"
 
 namespace game {
 
@@ -16,10 +13,7 @@ void SplashCustomization::Bind(engine::ClassBinder<SplashCustomization>& b) {
       .Field("loadingSlider", &SplashCustomization::loadingSlider);
 }
 
-void SplashCustomization::Awake() {
-  engine::Cursor::SetLockState(engine::CursorLockMode::None);
-  engine::Cursor::SetVisible(true);
-}
+void SplashCustomization::Awake() { LoadingBar::FreeCursor(); }
 
 void SplashCustomization::OnEnable() {
   UIBaseState::OnEnable();
@@ -29,8 +23,7 @@ void SplashCustomization::OnEnable() {
 void SplashCustomization::OnDestroy() { loadingTween.Kill(); }
 
 void SplashCustomization::UpdateLoadingUI(float value) {
-  if (loadingSlider) loadingSlider->SetFillAmount(value);
-  if (loadingTimeText) loadingTimeText->SetText(fmt::format("{0}%", engine::Mathf::RoundToInt(value * 100.f)));
+  LoadingBar::Show(loadingSlider.Get(), loadingTimeText.Get(), value);
 }
 
 engine::Routine SplashCustomization::FakeProgress() {
@@ -46,18 +39,8 @@ void SplashCustomization::RestartLoading(float newTimer) {
 }
 
 void SplashCustomization::TweenBar(float from, float seconds, float delay) {
-  engine::Ref<SplashCustomization> self(this);
-  loadingTween = engine::Tween::To<float>(
-                     [from] { return from; },
-                     [self](float v) {
-                       if (self) self->UpdateLoadingUI(v);
-                     },
-                     1.f, seconds)
-                     .SetDelay(delay)
-                     .SetTarget(this)
-                     .OnComplete([self] {
-                       if (self) self->FakeLoadEnd();
-                     });
+  loadingTween = LoadingBar::Fill(
+      this, from, seconds, delay, [this](float v) { UpdateLoadingUI(v); }, [this] { FakeLoadEnd(); });
 }
 
 void SplashCustomization::FakeLoadEnd() {

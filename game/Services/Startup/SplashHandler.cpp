@@ -6,9 +6,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
-#include "engine/input/Cursor.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Gameplay/Common/JsonHandler.h"
+#include "game/Services/Startup/LoadingBar.h"
 
 namespace game {
 
@@ -42,10 +42,7 @@ void SplashHandler::Awake() {
 
 void SplashHandler::Start() { StartCoroutine(SplashRoutine()); }
 
-void SplashHandler::EnableCursor() {
-  engine::Cursor::SetLockState(engine::CursorLockMode::None);
-  engine::Cursor::SetVisible(true);
-}
+void SplashHandler::EnableCursor() { LoadingBar::FreeCursor(); }
 
 engine::Routine SplashHandler::SplashRoutine() {
   if (splashPanel) splashPanel->SetActive(true);

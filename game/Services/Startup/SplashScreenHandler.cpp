@@ -1,13 +1,10 @@
 #include "game/Services/Startup/SplashScreenHandler.h"
 
-#include <fmt/format.h>
-
-#include "engine/core/Math.h"
-#include "engine/input/Cursor.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Services/Ads/AdManager.h"
 #include "game/Services/Analytics/FirebaseFunnel.h"
+#include "game/Services/Startup/LoadingBar.h"
 
 namespace game {
 
@@ -30,8 +27,7 @@ void SplashScreenHandler::Bind(engine::ClassBinder<SplashScreenHandler>& b) {
 }
 
 void SplashScreenHandler::Start() {
-  engine::Cursor::SetLockState(engine::CursorLockMode::None);
-  engine::Cursor::SetVisible(true);
+  LoadingBar::FreeCursor();
   if (splashLoadingPanel) splashLoadingPanel->SetActive(true);
   if (downloadingPanel) downloadingPanel->SetActive(false);
   StartCoroutine(SplashRoutine());
@@ -56,14 +52,10 @@ engine::Routine SplashScreenHandler::SplashRoutine() {
 }
 
 void SplashScreenHandler::UpdateSplashProgress(float value) {
-  if (splashProgressSlider) splashProgressSlider->SetFillAmount(value);
-  if (splashProgressText) splashProgressText->SetText(fmt::format("{0}%", engine::Mathf::RoundToInt(value * 100.f)));
+  LoadingBar::Show(splashProgressSlider.Get(), splashProgressText.Get(), value);
 }
 
-void SplashScreenHandler::UpdateFinalProgress(float value) {
-  if (loadingSlider) loadingSlider->SetFillAmount(value);
-  if (loadingText) loadingText->SetText(fmt::format("{0}%", engine::Mathf::RoundToInt(value * 100.f)));
-}
+void SplashScreenHandler::UpdateFinalProgress(float value) { LoadingBar::Show(loadingSlider.Get(), loadingText.Get(), value); }
 
 void SplashScreenHandler::StartFinalProgressBar() {
   if (loadingSlider) loadingSlider->SetFillAmount(0);

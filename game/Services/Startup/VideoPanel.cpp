@@ -1,10 +1,10 @@
 #include "game/Services/Startup/VideoPanel.h"
 
 #include "engine/core/Log.h"
-#include "engine/input/Cursor.h"
 #include "game/Gameplay/Common/AudioManager.h"
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Services/Analytics/FirebaseFunnel.h"
+#include "game/Services/Startup/LoadingBar.h"
 
 namespace game {
 
@@ -25,10 +25,7 @@ void VideoPanel::Bind(engine::ClassBinder<VideoPanel>& b) {
 
 void VideoPanel::Awake() { EnableCursor(); }
 
-void VideoPanel::EnableCursor() {
-  engine::Cursor::SetLockState(engine::CursorLockMode::None);
-  engine::Cursor::SetVisible(true);
-}
+void VideoPanel::EnableCursor() { LoadingBar::FreeCursor(); }
 
 void VideoPanel::Start() {
   if (!videoPlayer) {

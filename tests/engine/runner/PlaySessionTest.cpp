@@ -59,7 +59,7 @@ TEST_F(Session, TheShowcaseScriptPlaysThePlatformShowcaseAndPasses) {
   EXPECT_NE(s.find("Result: passed (exit 0)"), std::string::npos) << s;
   EXPECT_NE(s.find("Scenes visited: LogoScreen, DeviceShowcase"), std::string::npos) << s;
   EXPECT_NE(s.find("ad_impression x1"), std::string::npos) << s;
-  EXPECT_NE(s.find("Saved level: none"), std::string::npos) << s;
+  EXPECT_NE(s.find("Saved level: 0"), std::string::npos) << "the first scene made the record: " << s;
   ASSERT_TRUE(fs::exists(data / "prefs.json"));
   std::ifstream in(data / "prefs.json");
   std::string saved((std::istreambuf_iterator<char>(in)), {});
@@ -131,7 +131,7 @@ TEST_F(Session, TheTimeLimitCutsAScriptShortAsAFailureOrRunsOnAfterItsEnd) {
 TEST_F(Session, ClickAndHoldPathsAreLookedForInTheScenesTheScriptIsInBeforeItPlays) {
   options.script = Write("s.json", R"({"steps": [{"click": "Canvas/HelloButton"}, {"load": "DeviceShowcase"},
     {"waitScene": "DeviceShowcase"}, {"hold": "Canvas/NoSuchButton", "seconds": 1}, {"click": "Canvas/HelloButton"},
-    {"click": "World/Ground"}]})");
+    {"click": "LogoCanvas/LogoPanel"}]})");
   EXPECT_EQ(Run(), 2);
   // Each path not found in the scene the script is in by then, and nothing else.
   EXPECT_EQ(err.str(), "twofold: bad input: " + options.script +
