@@ -120,6 +120,24 @@ TEST_F(Downloads, ARetryWhileDownloadingIsIgnored) {
   EXPECT_FALSE(pads->isDownloading);
 }
 
+TEST_F(Downloads, ADownloadGoesOnWhileTheGameIsPaused) {
+  for (Mode mode : {Mode::RawPAD, Mode::AddressableContent}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    successes = 0;
+    if (pads) engine::Object::DestroyImmediate(pads->gameObject());
+    PackDownloadManager::Instance.Reset();
+    MakeManager(mode);
+    Pack().downloadSeconds = 2;
+    Key().sizeBytes = 10 * 1048576LL;
+    Key().downloadSeconds = 2;
+    engine::Time::SetTimeScale(0);
+    Start();
+    EXPECT_TRUE(RunUntil([&] { return successes == 1; }, 10));
+    engine::Time::SetTimeScale(1);
+  }
+  EXPECT_TRUE(Logged("Download started...")) << "the content download really ran";
+}
+
 TEST_F(Downloads, StoreProgressShowsBytesAndSizes) {
   MakeManager(Mode::RawPAD);
   Pack().sizeBytes = 40 * 1048576LL;
