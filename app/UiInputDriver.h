@@ -1,6 +1,6 @@
 #pragma once
-// The play script's input over the platform's pointer driver (clicks and presses on widgets by
-// object path) and its input injection (axes, keys, tilt, touches). Header-only so that the
+// The play script's input over the platform's pointer driver (clicks, presses and drags on
+// widgets by object path) and its input injection (axes, keys, tilt, touches). Header-only so that the
 // device library itself never depends on the UI library; the executable and the runner's tests
 // include it.
 #include "engine/device/ScriptInputDriver.h"
@@ -15,6 +15,9 @@ class UiInputDriver : public ScriptInputDriver {
   Result Click(const std::string& path) override { return From(PointerDriver::Click(path)); }
   Result Press(const std::string& path) override { return From(PointerDriver::Press(path)); }
   Result Release() override { return From(PointerDriver::Release()); }
+  Result BeginDrag(const std::string& path) override { return From(PointerDriver::BeginDrag(path)); }
+  Result DragBy(Vector2 delta) override { return From(PointerDriver::DragBy(delta)); }
+  Result EndDrag() override { return From(PointerDriver::EndDrag()); }
   void SetAxis(const std::string& axis, float value) override { Input::SetAxis(axis, value); }
   bool IsKeyName(const std::string& key) const override { return KeyCodeFromName(key).has_value(); }
   void SetKey(const std::string& key, bool held) override {

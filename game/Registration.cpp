@@ -19,6 +19,7 @@
 #include "game/Gameplay/UI/GameplayUITypes.h"
 #include "game/Gameplay/Triggers/TriggerTypes.h"
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
+#include "game/MainMenu/MainMenuTypes.h"
 #include "game/Movement/MovementTypes.h"
 #include "game/Services/Common/PAD/PadTypes.h"
 #include "game/Services/ServiceChecksTypes.h"
@@ -49,6 +50,7 @@ void RegisterAllTypes() {
   RegisterUtilitiesTypes();
   RegisterTriggerTypes();
   RegisterLevelTypes();
+  RegisterMainMenuTypes();
   RegisterQuestSystemTypes();
   RegisterTutorialTypes();
   RegisterMovementTypes();

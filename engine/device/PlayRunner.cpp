@@ -37,6 +37,7 @@ std::string Describe(const PlayScript::Step& s) {
   switch (s.kind) {
     case Kind::Wait: return s.at && s.seconds == 0 ? fmt::format("until {} s", *s.at) : fmt::format("{} s", s.seconds);
     case Kind::Hold: return fmt::format("{} for {} s", s.text, s.seconds);
+    case Kind::Drag: return fmt::format("{} by ({}, {}) px over {} s", s.text, s.pixels.x, s.pixels.y, s.seconds);
     case Kind::Axis: return fmt::format("{} = {}{}", s.text, s.value, s.seconds > 0 ? fmt::format(" for {} s", s.seconds) : "");
     case Kind::Tilt: return fmt::format("({}, {}, {})", s.vector.x, s.vector.y, s.vector.z);
     case Kind::Pinch: return fmt::format("{} -> {} px over {} s", s.from, s.to, s.seconds);
@@ -169,6 +170,11 @@ PlayRunner::Poll PlayRunner::Start(const PlayScript::Step& s) {
       Poll p = FromDriver(s, input_.Press(s.text));
       return p == Poll::Done ? Poll::Waiting : p;
     }
+    case Kind::Drag: {
+      dragged_ = {0.f, 0.f};
+      Poll p = FromDriver(s, input_.BeginDrag(s.text));
+      return p == Poll::Done ? Check(s) : p;
+    }
     case Kind::Axis:
       input_.SetAxis(s.text, s.value);
       return s.seconds > 0 ? Poll::Waiting : Poll::Done;
@@ -236,6 +242,18 @@ PlayRunner::Poll PlayRunner::Check(const PlayScript::Step& s) {
     case Kind::Hold:
       if (!over) return Poll::Waiting;
       return FromDriver(s, input_.Release());
+    case Kind::Drag: {
+      // The finger moves evenly over the step's time; each frame carries the share since the last.
+      float f = s.seconds > 0 ? static_cast<float>(std::min(1.0, (now - stepStart_) / s.seconds)) : 1.f;
+      Vector2 at = s.pixels * f;
+      if (at != dragged_) {
+        Poll p = FromDriver(s, input_.DragBy(at - dragged_));
+        if (p != Poll::Done) return p;
+        dragged_ = at;
+      }
+      if (f < 1.f) return Poll::Waiting;
+      return FromDriver(s, input_.EndDrag());
+    }
     case Kind::Axis:
       if (!over) return Poll::Waiting;
       input_.SetAxis(s.text, 0.f);

@@ -3,7 +3,7 @@
 //
 // Guarantees: steps run in order; a step with "at" waits until that unscaled time; instant
 // steps (load, click, key, device, expectations) run back to back in one Update; timed steps
-// (wait, hold, axis, tilt, pinch) end on the first Update at or past their end; awaited steps
+// (wait, hold, drag, axis, tilt, pinch) end on the first Update at or past their end; awaited steps
 // end when their condition holds after a frame, or fail at their time-out. A failure stops the
 // run: exit code 1, or 2 when the step named something that does not exist (bad input). Input
 // reaches the game through the ScriptInputDriver and is seen from the next frame on.
@@ -69,6 +69,7 @@ class PlayRunner {
   double stepStart_ = 0;
   long long stepFrame_ = 0;
   Vector3 savedTilt_{0.f, 0.f, 0.f};
+  Vector2 dragged_{0.f, 0.f};  // the part of a drag step's movement already sent
   bool quit_ = false;
   int quitCode_ = 0;
   std::vector<std::string> lines_;

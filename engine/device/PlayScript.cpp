@@ -14,6 +14,7 @@ const std::vector<std::pair<std::string, PlayScript::Kind>>& Actions() {
       {"waitLog", K::WaitLog},     {"waitLogPart", K::WaitLogPart},
       {"waitScene", K::WaitScene}, {"waitActive", K::WaitActive},
       {"click", K::Click},         {"hold", K::Hold},
+      {"drag", K::Drag},
       {"axis", K::Axis},           {"key", K::Key},
       {"tilt", K::Tilt},           {"pinch", K::Pinch},
       {"device", K::Device},       {"expectLog", K::ExpectLog},
@@ -105,6 +106,12 @@ PlayScript::Step PlayScript::ParseStep(const Json& j, int number, const std::str
     case Kind::Hold:
       ReadText(f, action, s.text);
       ReadSeconds(f, "seconds", s.seconds, true);
+      break;
+    case Kind::Drag:
+      ReadText(f, action, s.text);
+      if (!f.Has("pixels")) f.Fail("pixels", "missing");
+      ReadFloats<2>(f, "pixels", &s.pixels.x);
+      ReadSeconds(f, "seconds", s.seconds, false);
       break;
     case Kind::Axis: {
       ReadText(f, action, s.text);

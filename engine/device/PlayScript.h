@@ -23,7 +23,7 @@ class PlayScript {
  public:
   enum class Kind {
     Wait, Load, WaitLog, WaitLogPart, WaitScene, WaitActive,
-    Click, Hold, Axis, Key, Tilt, Pinch, Device,
+    Click, Hold, Drag, Axis, Key, Tilt, Pinch, Device,
     ExpectLog, ExpectLogPart, ExpectScene, ExpectEvent, ExpectPref, ExpectQuit, Relaunch,
   };
   struct Step {
@@ -31,13 +31,14 @@ class PlayScript {
     int number = 0;     // 1-based
     std::string where;  // "<file>: step <n> (<kind>)"
     std::optional<double> at;
-    double seconds = 0;    // wait, hold, axis, key, tilt, pinch
+    double seconds = 0;    // wait, hold, drag, axis, key, tilt, pinch
     double timeout = 30;   // awaited steps
     std::string text;      // log text, scene, path, axis, key, event or prefs key
     float value = 0;       // axis
     Vector3 vector{0.f, 0.f, 0.f};  // tilt
     float from = 0, to = 0;         // pinch finger distances, pixels
     Vector2 center{540.f, 960.f};   // pinch
+    Vector2 pixels{0.f, 0.f};       // drag: the whole movement
     Json patch;                     // device; relaunch: the prefs to write (key: value)
     std::optional<int> count;       // expectEvent
     Json params;                    // expectEvent: parameter values that must match

@@ -1,6 +1,6 @@
 #pragma once
-// What a play script needs from the UI and input platform: clicks and presses on widgets by
-// object path, axes, keys, tilt and touches. The runner talks to this interface only; the
+// What a play script needs from the UI and input platform: clicks, presses and drags on widgets
+// by object path, axes, keys, tilt and touches. The runner talks to this interface only; the
 // executable gives it the implementation over the platform's pointer driver and input.
 #include <string>
 
@@ -24,6 +24,10 @@ class ScriptInputDriver {
   virtual Result Click(const std::string& path) = 0;
   virtual Result Press(const std::string& path) = 0;
   virtual Result Release() = 0;
+  // A drag on the widget at `path`: begin, moves by pixel deltas, end (no click after it).
+  virtual Result BeginDrag(const std::string& path) = 0;
+  virtual Result DragBy(Vector2 delta) = 0;
+  virtual Result EndDrag() = 0;
   virtual void SetAxis(const std::string& axis, float value) = 0;
   virtual bool IsKeyName(const std::string& key) const = 0;
   virtual void SetKey(const std::string& key, bool held) = 0;

@@ -164,9 +164,11 @@ PointerDriver::Result PointerDriver::Click(GameObject* target) {
   PointerDriver& d = Instance();
   if (d.pressing_) return Fail(Status::AlreadyPressed, "the pointer is already pressed");
   if (Result r = Reach(target); !r) return r;
+  // Judged before the events: a button whose click switches itself off was still clicked.
+  Result outcome = Outcome(target);
   d.Down(target);
   d.Up(true);
-  return Outcome(target);
+  return outcome;
 }
 
 PointerDriver::Result PointerDriver::Press(const std::string& path) {
@@ -179,8 +181,9 @@ PointerDriver::Result PointerDriver::Press(GameObject* target) {
   PointerDriver& d = Instance();
   if (d.pressing_) return Fail(Status::AlreadyPressed, "the pointer is already pressed");
   if (Result r = Reach(target); !r) return r;
+  Result outcome = Outcome(target);
   d.Down(target);
-  return Outcome(target);
+  return outcome;
 }
 
 PointerDriver::Result PointerDriver::Release() {
@@ -189,8 +192,9 @@ PointerDriver::Result PointerDriver::Release() {
   GameObject* target = d.target_.Get();
   // A widget hidden while held gets its up but no click, and the caller hears why.
   Result reach = target ? Reach(target) : Fail(Status::NotFound, "the pressed object is gone");
+  Result outcome = reach.ok() ? Outcome(target) : reach;
   d.Up(true);
-  return reach.ok() ? Outcome(target) : reach;
+  return outcome;
 }
 
 PointerDriver::Result PointerDriver::BeginDrag(const std::string& path) {
@@ -203,28 +207,30 @@ PointerDriver::Result PointerDriver::BeginDrag(GameObject* target) {
   PointerDriver& d = Instance();
   if (d.pressing_) return Fail(Status::AlreadyPressed, "the pointer is already pressed");
   if (Result r = Reach(target); !r) return r;
+  Result outcome = Outcome(target);
   d.Down(target);
   d.dragging_ = true;
   d.dragObject_.Reset(HandlerObject(target, PointerEventType::Drag));
   SendTo(d.dragObject_.Get(), PointerEventType::BeginDrag, d.Data());
-  return Outcome(target);
+  return outcome;
 }
 
 PointerDriver::Result PointerDriver::DragBy(Vector2 delta) {
   PointerDriver& d = Instance();
   if (!d.pressing_ || !d.dragging_) return Fail(Status::NotPressed, "no drag is running");
+  Result outcome = Outcome(d.target_.Get());
   d.delta_ = delta;
   d.position_ += delta;
   SendTo(d.dragObject_.Get(), PointerEventType::Drag, d.Data());
-  return Outcome(d.target_.Get());
+  return outcome;
 }
 
 PointerDriver::Result PointerDriver::EndDrag() {
   PointerDriver& d = Instance();
   if (!d.pressing_ || !d.dragging_) return Fail(Status::NotPressed, "no drag is running");
-  GameObject* target = d.target_.Get();
+  Result outcome = Outcome(d.target_.Get());
   d.Up(false);
-  return Outcome(target);
+  return outcome;
 }
 
 PointerDriver::Result PointerDriver::Drag(const std::string& path, Vector2 delta, int moves) {
@@ -234,11 +240,13 @@ PointerDriver::Result PointerDriver::Drag(const std::string& path, Vector2 delta
 }
 
 PointerDriver::Result PointerDriver::Drag(GameObject* target, Vector2 delta, int moves) {
-  if (Result r = BeginDrag(target); !r && r.status != Status::NotInteractable) return r;
+  // The widget's state at the start of the drag is the answer, as for a click.
+  Result begun = BeginDrag(target);
+  if (!begun && begun.status != Status::NotInteractable) return begun;
   moves = moves < 1 ? 1 : moves;
   for (int i = 0; i < moves; ++i) DragBy(delta / static_cast<float>(moves));
   EndDrag();
-  return Outcome(target);
+  return begun;
 }
 
 bool PointerDriver::pressing() {

@@ -7,7 +7,9 @@
 // raycasts off). Otherwise nothing is sent and the result says why. Each event goes to the nearest
 // object, from the widget up its parents, with a live component handling it (enter and exit go to
 // every such object up the chain); widgets then apply their own rules (a non-interactable button
-// ignores the click, which the result reports).
+// ignores the click, which the result reports). Whether the widget was interactable is read
+// before the events go out, so a widget that switches itself off when clicked still reports the
+// click it took.
 //
 // Order of events: click = enter, down, up, click, exit. Press = enter, down; Release = up, click
 // (when the widget is still reachable), exit. Drag = enter, down, begin drag, drag per move, up,

@@ -31,6 +31,9 @@ class AppConstant {
   // Sounds.
   static constexpr const char* UI_Click_1 = "UI_Click_1";
   static constexpr const char* UI_Click_2 = "UI_Click_2";
+  static constexpr const char* UI_Click_3 = "UI_Click_3";
+  static constexpr const char* MainMenuMusic = "Main Menu Music";
+  static constexpr const char* LevelSlider = "level_slider";
   static constexpr const char* GamePlayMusic = "Game Play Music";
   static constexpr const char* LevelFail = "level_fail";
   static constexpr const char* TaskDoneCorrectly = "Task Done Correctly";
@@ -47,6 +50,12 @@ class AppConstant {
   static constexpr const char* CameraLevelStart = "LevelStart";
   // Outbound links (configuration).
   static constexpr const char* CommunityChatLink = "https://chat.twofold.example/invite";
+  static constexpr const char* PrivacyPolicyLink = "https://twofold.example/privacy";
+  static constexpr const char* TermsAndConditionsLink = "";  // the game has no terms page
+  static constexpr const char* DeveloperPageLink = "https://store.example/apps/developer?id=twofold";
+  static constexpr const char* SupportMail = "support@twofold.example";
+  // Scenes opened on top of others.
+  static constexpr const char* CustomizationUI = "CustomizationUI";
 
   static void Reset();
 };

@@ -10,13 +10,8 @@
 #include "game/Gameplay/Player/PlayerStateManager.h"
 #include "game/Gameplay/Player/ToggleScripts.h"
 #include "game/Gameplay/Utilities.h"
-#include "game/MainMenu/LevelSelectionManager.h"
-#include "game/MainMenu/SeasonSelectionPanel.h"
 
 namespace game {
-
-int LevelSelectionManager::currentLevelIndex = 0;
-int SeasonSelectionPanel::CurrentSeasonIndex = 0;
 
 void RegisterGameplayTypes() {
   using engine::EnumNames;
@@ -26,15 +21,12 @@ void RegisterGameplayTypes() {
   TypeRegistry::Register<ToggleScripts>("ToggleScripts");
   TypeRegistry::Register<NavmeshFollow>("NavmeshFollow");
   TypeRegistry::Register<GameplayLevelsHandler>("GameplayLevelsHandler");
-  TypeRegistry::Register<SeasonSelectionPanel>("SeasonSelectionPanel");
   EnumNames::Register<PlayerPerformTriggerAction>({{"None", 0}, {"Player_1", 1}, {"Player_2", 2}, {"Both", 3}});
 
   engine::Statics::Register("FiniteStateHandler", [] { FiniteStateHandler::instance.Reset(); });
   engine::Statics::Register("AppConstant", [] { AppConstant::Reset(); });
   engine::Statics::Register("AppEventManager", [] { AppEventManager::Reset(); });
   engine::Statics::Register("Utilities", [] { Utilities::Reset(); });
-  engine::Statics::Register("LevelSelectionManager", [] { LevelSelectionManager::currentLevelIndex = 0; });
-  engine::Statics::Register("SeasonSelectionPanel", [] { SeasonSelectionPanel::CurrentSeasonIndex = 0; });
 }
 
 }  // namespace game

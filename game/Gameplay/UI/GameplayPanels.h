@@ -40,11 +40,6 @@ class LevelFailPanel : public UIBaseState {
   static void Bind(engine::ClassBinder<LevelFailPanel>& b) { b.Base<UIBaseState>(); }
 };
 
-class SettingsPanel : public UIBaseState {
- public:
-  static void Bind(engine::ClassBinder<SettingsPanel>& b) { b.Base<UIBaseState>(); }
-};
-
 // The hint book panel: the state machine closes its two pages with their outro animations, and the
 // task list puts the lock back (question mark and watch-ad button on, hint page off) at each new
 // task. It fills no pages or hints of its own yet.

@@ -2,10 +2,17 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/Gameplay/UI/AvatarActiveAnimation.h"
+#include "game/Gameplay/UI/FPSDisplay.h"
 #include "game/Gameplay/UI/GamePlayPanel.h"
 #include "game/Gameplay/UI/GameplayPanels.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
+#include "game/Gameplay/UI/ImageAlphaToggler.h"
 #include "game/Gameplay/UI/ImageFader.h"
+#include "game/Gameplay/UI/LanguageSelectionPanel.h"
+#include "game/Gameplay/UI/OnEnableSceneObject.h"
+#include "game/Gameplay/UI/SceneTextLocalization.h"
+#include "game/Gameplay/UI/SettingsPanel.h"
+#include "game/Gameplay/UI/TaplixAlphaToggler.h"
 #include "game/Gameplay/UI/TickerText.h"
 #include "game/Gameplay/UI/UIBaseState.h"
 
@@ -32,6 +39,12 @@ void RegisterGameplayUITypes() {
   TypeRegistry::Register<ImageFader>("ImageFader");
   TypeRegistry::Register<PopupPanel>("PopupPanel");
   TypeRegistry::Register<AvatarActiveAnimation>("AvatarActiveAnimation");
+  TypeRegistry::Register<LanguageSelectionPanel>("LanguageSelectionPanel");
+  TypeRegistry::Register<SceneTextLocalization>("SceneTextLocalization");
+  TypeRegistry::Register<OnEnableSceneObject>("OnEnableSceneObject");
+  TypeRegistry::Register<ImageAlphaToggler>("ImageAlphaToggler");
+  TypeRegistry::Register<TaplixAlphaToggler>("TaplixAlphaToggler");
+  TypeRegistry::Register<FPSDisplay>("FPSDisplay");
   TypeRegistry::Register<TickerText>("TickerText");
   engine::EnumNames::Register<GameplayUIEnum>({{"Player1Control", 0}, {"Player2Control", 1}, {"PausePanel", 2},
       {"GameCompletionPanel", 3}, {"GameFailedPanel", 4}, {"PlaycutSceneUI", 5}, {"TunnelPanelUI", 6},

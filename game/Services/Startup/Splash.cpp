@@ -45,6 +45,11 @@ void Splash::OnEnable() {
   StartCoroutine(LoadingRoutine());
 }
 
+void Splash::OnDisable() {
+  UIBaseState::OnDisable();
+  loadingTween.Kill();
+}
+
 void Splash::OnDestroy() { loadingTween.Kill(); }
 
 void Splash::UpdateLoadingUI(float value) { LoadingBar::Show(loadingSlider.Get(), loadingTimeText.Get(), value); }

@@ -25,6 +25,7 @@ class Splash : public UIBaseState {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void UpdateLoadingUI(float value);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/ContentReference.h"
 #include "engine/reflect/ClassBinder.h"
 #include "engine/ui/Button.h"
 #include "game/Services/Common/PAD/ContentMigrationCleaner.h"
@@ -19,7 +20,7 @@ class SplashLogoHandler : public engine::Script {
   engine::Ref<game::ContentMigrationCleaner> ContentMigrationCleaner;
   engine::Ref<engine::GameObject> logoPanel;
   std::string onDemandPackName = "OnDemandSeason1";
-  std::string season1Reference;
+  engine::ContentReference season1Reference;
   std::string initializationSceneName;
   engine::Ref<engine::GameObject> restartRequiredPanel;
   engine::Ref<engine::Button> restartContinueButton;

@@ -27,6 +27,12 @@ class FakeInput : public ScriptInputDriver {
   Result Click(const std::string& path) override { return Note("click " + path, path); }
   Result Press(const std::string& path) override { return Note("press " + path, path); }
   Result Release() override { return Note("release", ""); }
+  Result BeginDrag(const std::string& path) override { return Note("drag " + path, path); }
+  Result DragBy(engine::Vector2 d) override {
+    drags.push_back(d);
+    return Note("by " + Num(d.x) + "," + Num(d.y), "drag");
+  }
+  Result EndDrag() override { return Note("end drag", ""); }
   void SetAxis(const std::string& axis, float v) override { Note(axis + "=" + Num(v), ""); }
   bool IsKeyName(const std::string& key) const override { return key != "Bogus"; }
   void SetKey(const std::string& key, bool held) override { Note(key + (held ? " down" : " up"), ""); }
@@ -41,6 +47,7 @@ class FakeInput : public ScriptInputDriver {
 
   engine::Vector3 tilt{0.f, 0.f, -1.f};
   std::vector<std::pair<int, float>> moves;
+  std::vector<engine::Vector2> drags;
 
  private:
   static std::string Num(float v) { return fmt::format("{}", v); }
@@ -122,6 +129,38 @@ TEST_F(Runner, HoldKeyTiltAndPinchDriveTheInputOverTime) {
   ASSERT_GE(input.moves.size(), 2u);
   EXPECT_FLOAT_EQ(input.moves[input.moves.size() - 2].second, 350) << "finger 0 ends 150 px left of the centre";
   EXPECT_FLOAT_EQ(input.moves.back().second, 650);
+}
+
+TEST_F(Runner, ADragMovesTheFingerEvenlyOverItsTimeAndEndsWithTheWholeMovement) {
+  auto& r = Play(R"([{"drag": "Canvas/Scroller", "pixels": [-300, 60], "seconds": 0.5}, {"wait": 0.25},
+                     {"drag": "Canvas/Other", "pixels": [40, 0]}])");
+  ASSERT_EQ(r.state(), PlayRunner::State::Finished) << r.failure();
+  ASSERT_EQ(input.calls.front(), "0.00 drag Canvas/Scroller");
+  // 60 frames a second: thirty even moves over the half second.
+  engine::Vector2 sum{0.f, 0.f};
+  for (size_t i = 0; i + 1 < input.drags.size(); ++i) sum += input.drags[i];
+  EXPECT_NEAR(sum.x, -300, 1e-3);
+  EXPECT_NEAR(sum.y, 60, 1e-3);
+  EXPECT_GE(input.drags.size(), 25u) << "the movement is spread over the frames";
+  EXPECT_NEAR(input.drags[0].x, -10, 1e-3) << "one frame of 1/60 s is a thirtieth of 0.5 s";
+  EXPECT_EQ(input.calls[input.calls.size() - 4], "0.50 end drag");
+  // A drag without time is one move in the frame of the step.
+  EXPECT_EQ(input.calls[input.calls.size() - 3], "0.75 drag Canvas/Other");
+  EXPECT_EQ(input.calls[input.calls.size() - 2], "0.75 by 40,0");
+  EXPECT_EQ(input.calls.back(), "0.75 end drag");
+}
+
+TEST_F(Runner, ADragOnNoObjectIsBadInputAndARefusedMoveFailsTheStep) {
+  input.answers["Canvas/Gone"] = {ScriptInputDriver::Outcome::UnknownTarget, "no object \"Canvas/Gone\""};
+  auto& missing = Play(R"([{"drag": "Canvas/Gone", "pixels": [10, 0]}])");
+  EXPECT_EQ(missing.exitCode(), 2);
+  EXPECT_EQ(missing.failure(), "t.json: step 1 (drag): no object \"Canvas/Gone\" in the scene " +
+                                   engine::SceneManager::GetActiveScene()->name());
+
+  input.answers["drag"] = {ScriptInputDriver::Outcome::Refused, "Canvas/Scroller is switched off"};
+  auto& refused = Play(R"([{"drag": "Canvas/Scroller", "pixels": [10, 0], "seconds": 1}])");
+  EXPECT_EQ(refused.exitCode(), 1);
+  EXPECT_EQ(refused.failure(), "t.json: step 1 (drag): Canvas/Scroller is switched off");
 }
 
 TEST_F(Runner, ExpectationsReadAnalyticsPrefsAndScenes) {

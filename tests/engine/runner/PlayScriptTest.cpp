@@ -36,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"({"steps": [{"click": ""}]})", "step 1 (click).click: expected a non-empty text"},
         BadScript{R"({"steps": [{"tilt": [1, 2]}]})", "tilt: expected a list of 3 numbers"},
         BadScript{R"({"steps": [{"pinch": [100, 200], "seconds": 0}]})", "a pinch takes some time"},
+        BadScript{R"({"steps": [{"drag": "Canvas/Scroller"}]})", "step 1 (drag).pixels: missing"},
+        BadScript{R"({"steps": [{"drag": "Canvas/Scroller", "pixels": [10]}]})", "pixels: expected a list of 2 numbers"},
+        BadScript{R"({"steps": [{"drag": "Canvas/Scroller", "pixels": [10, 0], "seconds": -1}]})",
+                  "step 1 (drag).seconds: cannot be negative"},
         BadScript{R"({"steps": [{"expectEvent": "e", "params": {"a": [1]}}]})", "the value of a must be a number or a text"},
         BadScript{R"({"steps": [{"expectPref": "k", "equals": {"a": 1}}]})", "equals: expected a number"},
         BadScript{R"({"steps": [{"waitLog": "x", "timeout": "long"}]})", "timeout: expected a number"},
@@ -70,21 +74,26 @@ TEST(ScriptReading, AGoodScriptKeepsEveryStepsValues) {
       {"waitLog": "ready", "timeout": 12},
       {"axis": "Horizontal", "value": -1, "seconds": 2},
       {"pinch": [100, 300], "seconds": 0.5, "center": [10, 20]},
+      {"drag": "Canvas/Scroller", "pixels": [-300, 5], "seconds": 0.4},
       {"expectEvent": "level_start", "count": 2, "params": {"level_num": 1}},
       {"expectPref": "data", "field": "totalUnlockLevel", "equals": 3},
       {"expectQuit": 4, "note": "low memory"}]})",
                                    "s.json");
   EXPECT_EQ(s.device, "slow");
-  ASSERT_EQ(s.steps.size(), 7u);
+  ASSERT_EQ(s.steps.size(), 8u);
   EXPECT_EQ(s.steps[0].kind, PlayScript::Kind::Wait);
   EXPECT_EQ(*s.steps[0].at, 4);
   EXPECT_EQ(s.steps[1].timeout, 12);
   EXPECT_EQ(s.steps[2].value, -1);
   EXPECT_EQ(s.steps[3].center.y, 20);
-  EXPECT_EQ(*s.steps[4].count, 2);
-  EXPECT_EQ(s.steps[5].field, "totalUnlockLevel");
-  EXPECT_EQ(s.steps[6].code, 4);
-  EXPECT_EQ(s.steps[6].where, "s.json: step 7 (expectQuit)");
+  EXPECT_EQ(s.steps[4].text, "Canvas/Scroller");
+  EXPECT_EQ(s.steps[4].pixels.x, -300);
+  EXPECT_EQ(s.steps[4].pixels.y, 5);
+  EXPECT_EQ(s.steps[4].seconds, 0.4);
+  EXPECT_EQ(*s.steps[5].count, 2);
+  EXPECT_EQ(s.steps[6].field, "totalUnlockLevel");
+  EXPECT_EQ(s.steps[7].code, 4);
+  EXPECT_EQ(s.steps[7].where, "s.json: step 8 (expectQuit)");
 }
 
 }  // namespace

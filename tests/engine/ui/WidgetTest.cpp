@@ -127,6 +127,24 @@ TEST_F(Widgets, AClickDoesNothingOnAHiddenBlockedOrNonInteractableButton) {
   EXPECT_EQ(PointerDriver::Click("Canvas/Panel/Go").status, Status::NotFound);
 }
 
+TEST_F(Widgets, AButtonThatSwitchesItselfOffWhenClickedReportsTheClickItTook) {
+  GameObject* canvas = testing_support::MakeCanvas();
+  auto* button = testing_support::MakeWidget<Button>("Load", canvas);
+  int clicks = 0;
+  button->onClick.AddListener([&] {
+    ++clicks;
+    button->SetInteractable(false);  // no second press while the load runs
+  });
+  EXPECT_TRUE(testing_support::Click("Canvas/Load"));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(PointerDriver::Click("Canvas/Load").status, Status::NotInteractable);
+  EXPECT_EQ(clicks, 1);
+  button->SetInteractable(true);
+  ASSERT_TRUE(testing_support::Delivered(PointerDriver::Press("Canvas/Load")));
+  EXPECT_TRUE(testing_support::Delivered(PointerDriver::Release())) << "a hold's release is judged the same way";
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Widgets, AClickOnAChildReachesTheButtonAbove) {
   GameObject* canvas = testing_support::MakeCanvas();
   auto* button = testing_support::MakeWidget<Button>("Go", canvas);
@@ -202,6 +220,16 @@ TEST_F(Widgets, DraggingASliderMovesItByTheDraggedShareOfItsWidth) {
   slider->SetInteractable(false);
   EXPECT_EQ(PointerDriver::Drag("Canvas/Volume", {-100.f, 0.f}).status, Status::NotInteractable);
   EXPECT_FLOAT_EQ(slider->value(), 100.f);
+}
+
+TEST_F(Widgets, ASliderThatLocksItselfWhileDraggedReportsTheDragItTook) {
+  GameObject* canvas = testing_support::MakeCanvas();
+  auto* slider = testing_support::MakeWidget<engine::Slider>("Volume", canvas, {200.f, 20.f});
+  slider->SetMaxValue(100);
+  slider->onValueChanged.AddListener([&](float) { slider->SetInteractable(false); });
+  EXPECT_TRUE(testing_support::Drag("Canvas/Volume", {50.f, 0.f}, 2));
+  EXPECT_FLOAT_EQ(slider->value(), 12.5f) << "the second move met a locked slider";
+  EXPECT_EQ(PointerDriver::Drag("Canvas/Volume", {50.f, 0.f}).status, Status::NotInteractable);
 }
 
 TEST_F(Widgets, ToggleFlipsOnClickAndReportsOnlyRealChanges) {

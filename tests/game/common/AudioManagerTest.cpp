@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/Gameplay/Common/AudioManager.h"
 #include "game/Gameplay/Common/AudioManager_N.h"
+#include "tests/game/common/AudioHelpers.h"
 #include "tests/support/SimWorld.h"
 
 using engine::AudioClip;
@@ -33,16 +34,7 @@ class AudioManagerTest : public testing_support::SimWorld {
 
   // The manager's fields are scene data: set before it wakes.
   AudioManager* MakeManager(const std::vector<AudioClip*>& clips) {
-    auto* go = Create("AudioManager");
-    go->SetActive(false);
-    auto* m = go->AddComponent<AudioManager>();
-    m->masterAudioSource = go->AddComponent<AudioSource>();
-    m->musicAudioSource = go->AddComponent<AudioSource>();
-    m->soundAudioSource = go->AddComponent<AudioSource>();
-    m->voiceoverAudioSource = go->AddComponent<AudioSource>();
-    for (AudioClip* c : clips) m->audioClips.emplace_back(c);
-    go->SetActive(true);
-    return m;
+    return common_test::MakeAudioManager(Create("AudioManager"), clips);
   }
 
   AudioSource* Source(AudioSourceType t) const { return manager->GetSource(t); }

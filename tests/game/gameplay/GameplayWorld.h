@@ -19,6 +19,7 @@
 #include "game/Gameplay/Common/AudioManager.h"
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "tests/game/common/AudioHelpers.h"
 #include "tests/support/CharacterHelpers.h"
 #include "tests/support/SimWorld.h"
 
@@ -37,21 +38,12 @@ class GameplayWorld : public testing_support::SimWorld {
   }
 
   void MakeAudio() {
-    auto* go = Create("AudioManager");
-    go->SetActive(false);
-    audio = go->AddComponent<game::AudioManager>();
-    audio->masterAudioSource = go->AddComponent<engine::AudioSource>();
-    audio->musicAudioSource = go->AddComponent<engine::AudioSource>();
-    audio->soundAudioSource = go->AddComponent<engine::AudioSource>();
-    audio->voiceoverAudioSource = go->AddComponent<engine::AudioSource>();
-    mixer = engine::Assets::Load<engine::AudioMixer>("Audio/GameMixer");
-    audio->audioMixer = mixer;
-    audio->sound = mixer->FindGroup("Sound");
-    audio->music = mixer->FindGroup("Music");
+    std::vector<engine::AudioClip*> clips;
     for (const char* name : {"UI_Click_1", "UI_Click_2", "level_fail", "Task Done Correctly", "book_button"})
-      audio->audioClips.emplace_back(engine::AudioClip::Create(name, 0.4f));
-    audio->audioClips.emplace_back(engine::AudioClip::Create("Game Play Music", 60.f));
-    go->SetActive(true);
+      clips.push_back(engine::AudioClip::Create(name, 0.4f));
+    clips.push_back(engine::AudioClip::Create("Game Play Music", 60.f));
+    mixer = engine::Assets::Load<engine::AudioMixer>("Audio/GameMixer");
+    audio = common_test::MakeAudioManager(Create("AudioManager"), clips, mixer);
   }
 
   template <class P>

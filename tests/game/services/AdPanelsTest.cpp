@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "game/Gameplay/Common/AudioManager.h"
+#include "tests/game/common/AudioHelpers.h"
 #include "tests/game/services/AdsWorld.h"
 
 namespace services_test {
@@ -131,15 +132,7 @@ class PanelClickTest : public AdPanelsTest, public ::testing::WithParamInterface
 
 TEST_P(PanelClickTest, ButtonsClickOnTheSoundSource) {
   engine::AudioClip* click = engine::AudioClip::Create("UI_Click_1", 0.2f);
-  auto* go = Create("AudioManager");
-  go->SetActive(false);
-  auto* audio = go->AddComponent<game::AudioManager>();
-  audio->masterAudioSource = go->AddComponent<engine::AudioSource>();
-  audio->musicAudioSource = go->AddComponent<engine::AudioSource>();
-  audio->soundAudioSource = go->AddComponent<engine::AudioSource>();
-  audio->voiceoverAudioSource = go->AddComponent<engine::AudioSource>();
-  audio->audioClips.emplace_back(click);
-  go->SetActive(true);
+  auto* audio = common_test::MakeAudioManager(Create("AudioManager"), {click});
   StartAds();
   switch (GetParam()) {
     case Button::Retry: retryPanel->Show(); retryPanel->OnClickRetry(); break;

@@ -43,7 +43,8 @@ class Downloads : public startup_test::StartupWorld {
   }
   void Start(const std::string& reference = kKey) {
     pads->StartDownload(
-        kPack, [this] { ++successes; }, [this](const std::string& r) { failures.push_back(r); }, reference);
+        kPack, [this] { ++successes; }, [this](const std::string& r) { failures.push_back(r); },
+        engine::ContentReference{reference});
   }
   engine::DeviceProfile::AssetPack& Pack() { return Device::profile().assetPacks.packs[kPack]; }
   engine::DeviceProfile::ContentKey& Key() { return Device::profile().content.keys[kKey]; }

@@ -51,8 +51,9 @@ void PackDownloadManager::Awake() {
 }
 
 void PackDownloadManager::StartDownload(const std::string& packName, Success onSuccess, Failure onFail,
-                                        const std::string& assetReference) {
+                                        const engine::ContentReference& assetReference) {
   if (isDownloading) return;
+  Log::Info("[PackDownloadManager] Download started: {0} ({1})", packName, assetReference.key);
   currentPackName = packName;
   successCallback = std::move(onSuccess);
   failCallback = std::move(onFail);
@@ -99,11 +100,11 @@ engine::Routine PackDownloadManager::DownloadRoutine() {
     co_return;  // reports drive it; Update watches for a stall between them
   }
 
-  if (AssetReferenceTemp.empty()) {
+  if (!AssetReferenceTemp.RuntimeKeyIsValid()) {
     Fail("AssetReference is null. Please provide a valid reference.");
     co_return;
   }
-  auto size = engine::RemoteContent::GetDownloadSize(AssetReferenceTemp);
+  auto size = engine::RemoteContent::GetDownloadSize(AssetReferenceTemp.key);
   auto sizeDone = [size] { return size->isDone(); };
   co_await engine::WaitUntil(sizeDone);
   if (attempt != attempt_ || isCancelled) {
@@ -122,7 +123,7 @@ engine::Routine PackDownloadManager::DownloadRoutine() {
     Complete();
     co_return;
   }
-  handle_ = engine::RemoteContent::DownloadDependencies(AssetReferenceTemp);
+  handle_ = engine::RemoteContent::DownloadDependencies(AssetReferenceTemp.key);
   if (!handle_ || !handle_->IsValid()) {
     handle_.reset();
     Fail("The content system returned an invalid operation handle.");
@@ -251,6 +252,18 @@ void PackDownloadManager::RefreshUI(float progress, long long downloaded, long l
     downloadSizeText->SetText(
         fmt::format("{0:.1f} MB / {1:.1f} MB", downloaded / 1048576.0, total / 1048576.0));
   OnProgress.Raise(progress, currentPackName);
+}
+
+void PackDownloadManager::CompleteDownload() {
+  if (!isDownloading) return;
+  ++attempt_;  // what the running attempt still reports is not this end's
+  if (downloadMode == DownloadMode::RawPAD) engine::AssetPacks::CancelDownload({currentPackName});
+  ReleaseHandle();
+  Complete();
+}
+
+void PackDownloadManager::FailDownload(const std::string& reason) {
+  if (isDownloading) Fail(reason);
 }
 
 void PackDownloadManager::Complete() {

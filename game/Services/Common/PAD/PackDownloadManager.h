@@ -17,6 +17,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/AssetPacks.h"
+#include "engine/device/ContentReference.h"
 #include "engine/device/ServiceOperation.h"
 #include "engine/reflect/ClassBinder.h"
 #include "engine/ui/Button.h"
@@ -58,7 +59,7 @@ class PackDownloadManager : public engine::Script {
   float lastProgress = 0;
   float lastProgressUpdateTime = 0;
   bool stuckDetectionInitialized = false;
-  std::string AssetReferenceTemp;
+  engine::ContentReference AssetReferenceTemp;
   Success successCallback;
   Failure failCallback;
 
@@ -66,7 +67,10 @@ class PackDownloadManager : public engine::Script {
   void Update() override;
 
   void StartDownload(const std::string& packName, Success onSuccess, Failure onFail,
-                     const std::string& assetReference);
+                     const engine::ContentReference& assetReference);
+  // End the running download as the content system or the store would (nothing when none runs).
+  void CompleteDownload();
+  void FailDownload(const std::string& reason);
   void CancelDownload();
   void Retry();
   // The store's delivery reports one pack state (RawPAD mode).
