@@ -21,6 +21,7 @@
 #include "game/Gameplay/Utilities/UtilitiesTypes.h"
 #include "game/MainMenu/MainMenuTypes.h"
 #include "game/Movement/MovementTypes.h"
+#include "game/Puzzles/Light/LightPuzzleTypes.h"
 #include "game/Services/Common/PAD/PadTypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
@@ -54,6 +55,7 @@ void RegisterAllTypes() {
   RegisterQuestSystemTypes();
   RegisterTutorialTypes();
   RegisterMovementTypes();
+  RegisterLightPuzzleTypes();
 }
 
 }  // namespace game

@@ -12,9 +12,9 @@ namespace game {
 
 class InitScreenTxtManager : public engine::Script {
  public:
-  static constexpr int Init_Txt_ID = 2001;
-  static constexpr int Fetch_Txt_ID = 2002;
-  static constexpr int LoadingText_ID = 2003;
+  static constexpr int Init_Txt_ID = 2901;
+  static constexpr int Fetch_Txt_ID = 2902;
+  static constexpr int LoadingText_ID = 2903;
 
   static engine::Ref<InitScreenTxtManager> Instance;
 

@@ -1,0 +1,10 @@
+#include "game/Puzzles/Light/LightPuzzleTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "game/Puzzles/Light/ProjectileMover.h"
+
+namespace game {
+
+void RegisterLightPuzzleTypes() { engine::TypeRegistry::Register<ProjectileMover>("ProjectileMover"); }
+
+}  // namespace game

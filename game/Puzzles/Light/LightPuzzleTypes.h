@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers the light, mirror, sign and statue puzzle components.
+void RegisterLightPuzzleTypes();
+}  // namespace game
