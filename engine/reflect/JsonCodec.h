@@ -241,10 +241,7 @@ struct JsonCodec<std::vector<F>> {
     std::vector<F> out(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
       ctx.path.push_back("[" + std::to_string(i) + "]");
-      // Read through a value of its own: a list of flags hands out proxies, not references.
-      F e{};
-      JsonCodec<F>::Read(j[i], e, ctx, o);
-      out[i] = std::move(e);
+      JsonCodec<F>::Read(j[i], out[i], ctx, o);
       ctx.path.pop_back();
     }
     v = std::move(out);

@@ -12,8 +12,6 @@
 #include "game/Puzzles/Mechanical/BlockHandler.h"
 #include "game/Puzzles/Mechanical/BlockPickUpTrigger.h"
 #include "game/Puzzles/Mechanical/CarrySteps.h"
-#include "game/Gameplay/FiniteStateHandler.h"
-#include "game/Gameplay/Player/PlayerStateManager.h"
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
@@ -22,11 +20,6 @@ namespace {
 
 // A carried block hangs from the hand without a rigid body of its own.
 bool Carried(const BlockHandler* block) { return !block->GetComponent<engine::Rigidbody>(); }
-
-engine::GameObject* Player1() {
-  auto hub = FiniteStateHandler::instance;
-  return hub && hub->playerStateManager ? hub->playerStateManager->player1.Get() : nullptr;
-}
 
 }  // namespace
 
@@ -69,7 +62,7 @@ void BlockButtonTrigger::Match(BlockHandler* block) {
   canBlockMatch = true;
   block->CanTriggersEnable(false);
   if (lightTowerHandler) lightTowerHandler->CheckTowerLightEnable();
-  FreezJumpWhileBoxinHand(Player1(), true);
+  FreezJumpWhileBoxinHand(CarrySteps::Player1(), true);
 }
 
 void BlockButtonTrigger::OnTriggerExit(engine::Collider* other) {
@@ -94,7 +87,7 @@ engine::Routine BlockButtonTrigger::DisableBoxMovement(engine::Ref<BlockHandler>
     if (!body) throw engine::NullReference("the block has no rigid body");
     body->SetIsKinematic(true);
     body->SetConstraints(BlockPickUpTrigger::kFreezeAll);
-    CarrySteps::SetWalkByDefault(Player1(), false);
+    CarrySteps::SetWalkByDefault(CarrySteps::Player1(), false);
   } catch (const std::exception& e) {
     engine::Log::Error("Exception in DisableBoxMovement: {0}", e.what());
   }

@@ -33,6 +33,11 @@ PlayerData* CarrySteps::Player1Data() {
   return players ? &players->player1Data : nullptr;
 }
 
+engine::GameObject* CarrySteps::Player1() {
+  PlayerStateManager* players = Players();
+  return players ? players->player1.Get() : nullptr;
+}
+
 bool CarrySteps::IsPlayer1Controlled() {
   PlayerStateManager* players = Players();
   engine::Transform* controlled = players ? players->CurrentPlayer() : nullptr;

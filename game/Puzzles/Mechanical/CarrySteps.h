@@ -22,6 +22,7 @@ class CarrySteps {
 
   static void SwitchButtonInteractable(bool on);
   static PlayerData* Player1Data();
+  static engine::GameObject* Player1();
   static bool IsPlayer1Controlled();
   // Jump input on or off, only while player 1 is the controlled character.
   static void FreezeJumpOfPlayer1(engine::GameObject* character, bool on);

@@ -3,8 +3,7 @@
 #include "game/Puzzles/Mechanical/BlockContainer.h"
 #include "game/Puzzles/Mechanical/BlockHandler.h"
 #include "game/Puzzles/Mechanical/BlockPickUpTrigger.h"
-#include "game/Gameplay/FiniteStateHandler.h"
-#include "game/Gameplay/Player/PlayerStateManager.h"
+#include "game/Puzzles/Mechanical/CarrySteps.h"
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
@@ -21,8 +20,7 @@ void ContainerPuzzleHandler::CheckAllContainerFull() {
 
 engine::Routine ContainerPuzzleHandler::ReleaseBlocks() {
   co_await engine::WaitForSeconds(kReleaseSeconds);
-  auto hub = FiniteStateHandler::instance;
-  engine::GameObject* player1 = hub && hub->playerStateManager ? hub->playerStateManager->player1.Get() : nullptr;
+  engine::GameObject* player1 = CarrySteps::Player1();
   for (const auto& block : blockHandler) {
     if (!block) continue;
     PuzzleSteps::SetActive(block->IndicatorObject, false);

@@ -15,6 +15,7 @@
 #include "engine/reflect/ClassBinder.h"
 #include "engine/reflect/SceneEvent.h"
 #include "engine/render/Material.h"
+#include "game/Puzzles/Mechanical/FlagListCodec.h"
 
 namespace game {
 

@@ -4,8 +4,6 @@
 
 #include "engine/physics/Collider.h"
 #include "game/Gameplay/AppConstant.h"
-#include "game/Gameplay/FiniteStateHandler.h"
-#include "game/Gameplay/Player/PlayerStateManager.h"
 #include "game/Puzzles/Mechanical/BlockPickUpTrigger.h"
 #include "game/Puzzles/Mechanical/CarrySteps.h"
 #include "game/Puzzles/PuzzleSteps.h"
@@ -78,8 +76,7 @@ void WeightHandlerTrigger::UpdatePulleyAnimation() {
 
 engine::Routine WeightHandlerTrigger::DelayBoxWork(engine::Ref<engine::GameObject> block) {
   co_await engine::WaitForSeconds(kDropDelay);
-  auto hub = FiniteStateHandler::instance;
-  engine::GameObject* player1 = hub && hub->playerStateManager ? hub->playerStateManager->player1.Get() : nullptr;
+  engine::GameObject* player1 = CarrySteps::Player1();
   for (const auto& box : _boxTriggerHandler) {
     auto* trigger = box ? box->GetComponent<BlockPickUpTrigger>() : nullptr;
     if (trigger && trigger->_anim && AppConstant::IsTriggered) trigger->DropBlock(player1);
