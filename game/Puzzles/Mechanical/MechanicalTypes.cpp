@@ -27,6 +27,22 @@
 #include "game/Puzzles/Mechanical/ChairliftRotator.h"
 #include "game/Puzzles/Mechanical/GearMovementDisable.h"
 #include "game/Puzzles/Mechanical/SwapSoundPlateHandler.h"
+#include "game/Puzzles/Mechanical/BlockPickUpTrigger.h"
+#include "game/Puzzles/Mechanical/BlockButtonTrigger.h"
+#include "game/Puzzles/Mechanical/BlockContainer.h"
+#include "game/Puzzles/Mechanical/ContainerPuzzleHandler.h"
+#include "game/Puzzles/Mechanical/ContainerPuzzleCompletion.h"
+#include "game/Puzzles/Mechanical/GridTemplateSpawner.h"
+#include "game/Puzzles/Mechanical/GridBlockHandler.h"
+#include "game/Puzzles/Mechanical/StoneHandler.h"
+#include "game/Puzzles/Mechanical/StonePickupTrigger.h"
+#include "game/Puzzles/Mechanical/StoneHolderDetector.h"
+#include "game/Puzzles/Mechanical/WeightBalancingHandler.h"
+#include "game/Puzzles/Mechanical/WeightHandlerTrigger.h"
+#include "game/Puzzles/Mechanical/WheelRotation.h"
+#include "game/Puzzles/Mechanical/GateOpenTrigger.h"
+#include "game/Puzzles/Mechanical/HandleLeverResponse.h"
+#include "game/Puzzles/Mechanical/LadderPullyTrigger.h"
 
 namespace game {
 
@@ -59,6 +75,23 @@ void RegisterMechanicalTypes() {
   engine::TypeRegistry::Register<ChairliftRotator>("ChairliftRotator");
   engine::TypeRegistry::Register<GearMovementDisable>("GearMovementDisable");
   engine::TypeRegistry::Register<SwapSoundPlateHandler>("SwapSoundPlateHandler");
+  engine::EnumNames::Register<Blocks>({{"Block_1", 0}, {"Block_2", 1}, {"Block_3", 2}, {"Block_4", 3}});
+  TypeRegistry::Register<BlockPickUpTrigger>("BlockPickUpTrigger");
+  TypeRegistry::Register<BlockButtonTrigger>("BlockButtonTrigger");
+  TypeRegistry::Register<BlockContainer>("BlockContainer");
+  TypeRegistry::Register<ContainerPuzzleHandler>("ContainerPuzzleHandler");
+  TypeRegistry::Register<ContainerPuzzleCompletion>("ContainerPuzzleCompletion");
+  TypeRegistry::Register<GridTemplateSpawner>("GridTemplateSpawner");
+  TypeRegistry::Register<GridBlockHandler>("GridBlockHandler");
+  TypeRegistry::Register<StoneHandler>("StoneHandler");
+  TypeRegistry::Register<StonePickupTrigger>("StonePickupTrigger");
+  TypeRegistry::Register<StoneHolderDetector>("StoneHolderDetector");
+  TypeRegistry::Register<WeightBalancingHandler>("WeightBalancingHandler");
+  TypeRegistry::Register<WeightHandlerTrigger>("WeightHandlerTrigger");
+  TypeRegistry::Register<WheelRotation>("WheelRotation");
+  TypeRegistry::Register<GateOpenTrigger>("GateOpenTrigger");
+  TypeRegistry::Register<HandleLeverResponse>("HandleLeverResponse");
+  TypeRegistry::Register<LadderPullyTrigger>("LadderPullyTrigger");
 }
 
 }  // namespace game
