@@ -2,9 +2,13 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/Puzzles/Light/ProjectileMover.h"
+#include "game/Puzzles/Light/StatuePuzzleCompletor.h"
 
 namespace game {
 
-void RegisterLightPuzzleTypes() { engine::TypeRegistry::Register<ProjectileMover>("ProjectileMover"); }
+void RegisterLightPuzzleTypes() {
+  engine::TypeRegistry::Register<ProjectileMover>("ProjectileMover");
+  engine::TypeRegistry::Register<StatuePuzzleCompletor>("StatuePuzzleCompletor");
+}
 
 }  // namespace game

@@ -26,7 +26,9 @@
 #include "game/Puzzles/Mechanical/StatuePuzzleTriggerHandlerL29.h"
 #include "game/Puzzles/Mechanical/ChairliftRotator.h"
 #include "game/Puzzles/Mechanical/GearMovementDisable.h"
+#include "game/Puzzles/Mechanical/StoneHolderDetector.h"
 #include "game/Puzzles/Mechanical/SwapSoundPlateHandler.h"
+#include "game/Puzzles/Mechanical/WeightBalancingHandler.h"
 
 namespace game {
 
@@ -59,6 +61,8 @@ void RegisterMechanicalTypes() {
   engine::TypeRegistry::Register<ChairliftRotator>("ChairliftRotator");
   engine::TypeRegistry::Register<GearMovementDisable>("GearMovementDisable");
   engine::TypeRegistry::Register<SwapSoundPlateHandler>("SwapSoundPlateHandler");
+  engine::TypeRegistry::Register<StoneHolderDetector>("StoneHolderDetector");
+  engine::TypeRegistry::Register<WeightBalancingHandler>("WeightBalancingHandler");
 }
 
 }  // namespace game
