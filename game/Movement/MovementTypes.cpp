@@ -4,11 +4,15 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/Movement/BaseGrabbingHandler.h"
 #include "game/Movement/CameraController.h"
+#include "game/Movement/CameraEnableTrigger.h"
+#include "game/Movement/CameraTriggerPoint.h"
 #include "game/Movement/CandleDetectorHandler.h"
 #include "game/Movement/CartTriggerHandler.h"
 #include "game/Movement/Climbing/ClimbingTypes.h"
 #include "game/Movement/CrouchTriggerHandler.h"
 #include "game/Movement/DollyCartWingController.h"
+#include "game/Movement/FadeObjectBlockingObject.h"
+#include "game/Movement/FadingObject.h"
 #include "game/Movement/GliderController.h"
 #include "game/Movement/GliderDeathTrigger.h"
 #include "game/Movement/GliderTriggerHandler.h"
@@ -17,6 +21,7 @@
 #include "game/Movement/ObjectController.h"
 #include "game/Movement/PickableItemTrigger.h"
 #include "game/Movement/PickupDropTriggerHandler.h"
+#include "game/Movement/PinchZoom.h"
 #include "game/Movement/PlayerClimbingTriggerHandler.h"
 #include "game/Movement/PushingObject.h"
 #include "game/Movement/SeesawAndSplineDualTriggerHandler.h"
@@ -26,6 +31,7 @@
 #include "game/Movement/SplineMoverTriggerHandler.h"
 #include "game/Movement/SplineTriggerMover.h"
 #include "game/Movement/StatueSwordTrigger.h"
+#include "game/Movement/SwitchCameras.h"
 #include "game/Movement/PullyRotatorController.h"
 #include "game/Movement/RotateOrMoveWithPushingObject.h"
 #include "game/Movement/RotatePlateSmoothly.h"
@@ -67,6 +73,12 @@ void RegisterMovementTypes() {
   TypeRegistry::Register<CartTriggerHandler>("CartTriggerHandler");
   TypeRegistry::Register<StatueSwordTrigger>("StatueSwordTrigger");
   TypeRegistry::Register<ShowCameraTrigger>("ShowCameraTrigger");
+  TypeRegistry::Register<FadingObject>("FadingObject");
+  TypeRegistry::Register<FadeObjectBlockingObject>("FadeObjectBlockingObject");
+  TypeRegistry::Register<PinchZoom>("PinchZoom");
+  TypeRegistry::Register<CameraEnableTrigger>("CameraEnableTrigger");
+  TypeRegistry::Register<CameraTriggerPoint>("CameraTriggerPoint");
+  TypeRegistry::Register<SwitchCameras>("SwitchCameras");
 }
 
 }  // namespace game
