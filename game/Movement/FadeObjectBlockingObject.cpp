@@ -26,6 +26,10 @@ LevelHandler* CurrentLevel() {
   return loader->currentLevelHandler.Get();
 }
 
+// A step's wait, a hair short of 1 / FadeFPS: the float step would otherwise round past the frame
+// that reaches it and every step would take a frame more.
+float StepWait(int fadeFPS) { return 1.f / static_cast<float>(fadeFPS) - 1e-6f; }
+
 // One fade step's alpha; the last step lands exactly on `to`, so the fade loops end.
 float Stepped(float from, float to, float t) {
   return t >= 1.f ? to : from + (to - from) * t;
@@ -127,7 +131,7 @@ engine::Routine FadeObjectBlockingObject::FadeObjectOut(engine::Ref<FadingObject
   if (object->HasColor()) {
     for (int k = 1; object && object->Alpha() > FadedAlpha; ++k) {
       object->SetAlpha(Stepped(object->InitialAlpha, FadedAlpha, engine::Mathf::Clamp01(FadeSpeed * w * k)));
-      co_await engine::WaitForSeconds(w);
+      co_await engine::WaitForSeconds(StepWait(FadeFPS));
     }
   }
   if (object) Forget(object.Get());
@@ -139,7 +143,7 @@ engine::Routine FadeObjectBlockingObject::FadeObjectIn(engine::Ref<FadingObject>
   if (object->HasColor()) {
     for (int k = 1; object && object->Alpha() < object->InitialAlpha; ++k) {
       object->SetAlpha(Stepped(FadedAlpha, object->InitialAlpha, engine::Mathf::Clamp01(FadeSpeed * w * k)));
-      co_await engine::WaitForSeconds(w);
+      co_await engine::WaitForSeconds(StepWait(FadeFPS));
     }
   }
   if (!object) co_return;

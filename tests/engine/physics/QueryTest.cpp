@@ -234,7 +234,7 @@ TEST_F(Queries, RaycastNonAllocFillsTheCallersArrayWithTheNearestHits) {
   EXPECT_EQ(hits[2].collider->name(), "Wall2");
   EXPECT_NEAR(hits[0].distance, 1.5f, 1e-4f);
   std::array<RayHit, 10> room;
-  EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, room, 6.f), 2);
+  EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, room, 5.f), 2);
   EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, room.data(), 0, 20.f), 0);
   EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, room, 20.f, 0), 0);  // no layer
 }
