@@ -1,6 +1,7 @@
 #include "game/Movement/MovementTypes.h"
 
 #include "engine/core/Statics.h"
+#include "engine/reflect/JsonCodec.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/Movement/BaseGrabbingHandler.h"
 #include "game/Movement/CameraController.h"
@@ -79,6 +80,9 @@ void RegisterMovementTypes() {
   TypeRegistry::Register<CameraEnableTrigger>("CameraEnableTrigger");
   TypeRegistry::Register<CameraTriggerPoint>("CameraTriggerPoint");
   TypeRegistry::Register<SwitchCameras>("SwitchCameras");
+  engine::EnumNames::Register<ControlMode>({{"Rotation", 0}, {"Movement", 1}, {"Scaling", 2}});
+  engine::EnumNames::Register<FadeMode>({{"Transparent", 0}, {"Fade", 1}});
+  engine::EnumNames::Register<CameraType>({{"None", 0}, {"Freelook", 1}, {"Slide", 2}});
 }
 
 }  // namespace game
