@@ -52,7 +52,15 @@ bool CartController::Roll(float direction, float platformInput) {
   float dt = engine::Time::deltaTime();
   float next = engine::Mathf::Clamp(currentDistance + moveSpeed * dt * direction, minDistance, maxDistance);
   float step = next - currentDistance;
-  if (std::fabs(step) <= kMinStep) return false;
+  if (std::fabs(step) <= kMinStep) {
+    // A rest this small against a bound is taken at once: the sum of frame steps can stop short
+    // of the bound by more than the approximate comparison allows, and the run would stall there.
+    if (step != 0.f && (next == minDistance || next == maxDistance)) {
+      if (cart) cart->Translate(engine::Vector3{0.f, 0.f, -step}, engine::Space::Self);
+      currentDistance = next;
+    }
+    return false;
+  }
   if (!isCartMoving) SetCandleColliders(false);
   isCartMoving = true;
   if (cart) cart->Translate(engine::Vector3{0.f, 0.f, -step}, engine::Space::Self);

@@ -185,6 +185,20 @@ TEST_F(CartTest, TheLastStatueCompletesThePuzzleTwoSecondsLaterAndTheRunEndsAtTh
   EXPECT_EQ(p1->transform()->parent(), nullptr);
 }
 
+// Frame steps summed in floats can end a hair short of the bound, outside the approximate
+// comparison: the run must still turn there instead of standing still for good.
+TEST_F(CartTest, ARunEndingAHairShortOfTheBoundStillTurnsBack) {
+  cart->movementMode = MovementMode::FixedMovement;
+  cart->minDistance = 0.f;
+  cart->maxDistance = 13.f;
+  cart->currentDistance = 12.999987f;
+  Grab();
+  Hold(p1, "V", 1.f);
+  RunFor(0.4);
+  Hold(p1, "V", 0.f);
+  EXPECT_TRUE(RunUntil([&] { return Logged("Reached max distance — auto moving backward."); }, 1.0));
+}
+
 TEST_F(CartTest, TheThirdCandleEnablesMovement) {
   cart->OnCandlePlaced();
   cart->OnCandlePlaced();
