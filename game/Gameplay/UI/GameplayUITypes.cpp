@@ -14,6 +14,7 @@
 #include "game/Gameplay/UI/SettingsPanel.h"
 #include "game/Gameplay/UI/TaplixAlphaToggler.h"
 #include "game/Gameplay/UI/TickerText.h"
+#include "game/Gameplay/UI/ToggleUIButtonVisibility.h"
 #include "game/Gameplay/UI/UIBaseState.h"
 
 namespace game {
@@ -46,6 +47,7 @@ void RegisterGameplayUITypes() {
   TypeRegistry::Register<TaplixAlphaToggler>("TaplixAlphaToggler");
   TypeRegistry::Register<FPSDisplay>("FPSDisplay");
   TypeRegistry::Register<TickerText>("TickerText");
+  TypeRegistry::Register<ToggleUIButtonVisibility>("ToggleUIButtonVisibility");
   engine::EnumNames::Register<GameplayUIEnum>({{"Player1Control", 0}, {"Player2Control", 1}, {"PausePanel", 2},
       {"GameCompletionPanel", 3}, {"GameFailedPanel", 4}, {"PlaycutSceneUI", 5}, {"TunnelPanelUI", 6},
       {"SettingPanelUI", 7}, {"FirstCutScene", 8}, {"EndingCutScene", 9}, {"HintSystemUI", 10},
