@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/Gameplay/AppConstant.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Triggers/LongInteraction.h"
 #include "game/Gameplay/Utilities/Utilities.h"
 #include "game/Movement/CandleDetectorHandler.h"
 #include "game/Puzzles/PuzzleSteps.h"
@@ -70,12 +71,8 @@ engine::Routine PickupDropBase::PickupRoutine(engine::Ref<engine::GameObject> pl
   if (GamePlayPanel* panel = Panel())
     if (panel->puzzleRotationButton) panel->puzzleRotationButton->gameObject()->SetActive(false);
   SwitchButtonInteractable(false);
-  engine::Ref<PickupDropBase> self(this);
-  PlayerData::PlayerAction exit = [self](engine::GameObject* who) -> engine::Routine {
-    if (!self) return {};
-    return self->DropRoutine(who);
-  };
-  Utilities::SavePlayerState(Player1Data(), PlayerActionState::Action, exit, true, nullptr);
+  Utilities::SavePlayerState(Player1Data(), PlayerActionState::Action,
+                             LongInteraction::ExitTo(this, &PickupDropBase::DropRoutine), true, nullptr);
   AppConstant::IsTriggered = true;
   Utilities::FreezCharacterMovement(player.Get(), false);
   if (rigid) rigid->SetConstraints(kFreezeAll);

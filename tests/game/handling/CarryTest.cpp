@@ -135,6 +135,21 @@ TEST_F(CarryTest, LeavingTheDetectorFirstRestoresTheDefaultPoint) {
   EXPECT_EQ(item->transform()->parent(), nullptr);  // no back point: put down at the root, upright
 }
 
+TEST_F(CarryTest, TheSavedExitOnPlayerOnesRecordPutsTheItemDown) {
+  Control(p2);
+  PickUp();  // not hers to take while he is controlled
+  EXPECT_FALSE(AppConstant::IsTriggered);
+  Control(p1);
+  PickUp();
+  RunFor(1.9);
+  ASSERT_TRUE(players->player1Data.currentAction);
+  players->player1Data.ExecuteCurrentAction(p1);  // what a switch back to her runs
+  RunFor(1.5);
+  EXPECT_FALSE(AppConstant::IsTriggered);
+  EXPECT_EQ(players->player1Data.playerActionState, PlayerActionState::Free);
+  EXPECT_LT(engine::Vec3::Distance(item->transform()->position(), carry->_targetPoint->position()), 1e-3f);
+}
+
 TEST_F(CarryTest, AnItemDestroyedMidDropStillEndsTheDrop) {
   PickUp();
   DropWhenShown();

@@ -180,6 +180,29 @@ TEST_F(ObjectControllerTest, ReversedFixedStepsTurnBack) {
   EXPECT_EQ(solvedEvents, 1);  // nothing tested: solved at its own check
 }
 
+struct StatueCase {
+  engine::Vector3 euler;
+  float target;
+  Axis axis;
+  bool solved;
+};
+
+// Angles are brought into -180..180 and compared without wrapping across the seam.
+TEST_F(ObjectControllerTest, TheStatueCheckComparesTheChosenAxisInSignedDegrees) {
+  for (StatueCase k : {StatueCase{{0.f, 0.f, 350.f}, -10.f, Axis::Z, true}, StatueCase{{0.f, 30.5f, 0.f}, 30.f, Axis::Y, true},
+                       StatueCase{{0.f, 32.f, 0.f}, 30.f, Axis::Y, false}, StatueCase{{0.f, 0.f, 179.5f}, -179.5f, Axis::Z, false},
+                       StatueCase{{0.f, 40.f, 0.f}, 0.f, Axis::Y_Neg, true}}) {
+    auto* statue = Create("Statue")->transform();
+    statue->SetLocalEulerAngles(k.euler);
+    auto* completor = Create("Statues")->AddComponent<StatuePuzzleCompletor>();
+    completor->statues = {engine::Ref<engine::Transform>(statue)};
+    completor->targetAngles = {k.target};
+    completor->checkAxis = k.axis;
+    completor->CheckPuzzleCompletion();
+    EXPECT_EQ(completor->puzzleCompleted, k.solved) << k.euler.y << " " << k.euler.z << " against " << k.target;
+  }
+}
+
 TEST_F(ObjectControllerTest, TheGlobeCompletesWhenEveryControllerIsSolvedAndNeverWithNone) {
   auto* a = MakeController({Part(ControlMode::Rotation)});
   auto* b = MakeController({Part(ControlMode::Rotation)});
