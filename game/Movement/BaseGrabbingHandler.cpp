@@ -67,17 +67,8 @@ engine::Routine BaseGrabbingHandler::Grab(engine::Ref<engine::GameObject> player
   PuzzleSteps::SetActive(_indicatorObject, false);
   if (playerSelection == PlayerPerformTriggerAction::Both)
     playerJoytick = player.Get() == Player1() ? JoytickIndex::player1Joystick : JoytickIndex::player2Joystick;
-  LongInteraction::Setup setup;
-  setup.camera = virtualCameraObject;
-  setup.target = playerTargetPosition;
+  LongInteraction::Setup setup = LongInteraction::GripOf(*this);
   setup.childOnTrigger = false;  // parented only once the walk-in is over
-  setup.leftHand = leftHandIKTarget;
-  setup.leftElbow = leftElbowIKTarget;
-  setup.rightHand = rightHandIKTarget;
-  setup.rightElbow = rightElbowIKTarget;
-  setup.rotationWeight = ikRotationWeight;
-  setup.positionWeight = ikPositionWeight;
-  setup.bendGoalWeight = ikBendGoalWeight;
   setup.axis = playerJoystickDirection;
   setup.joystick = playerJoytick;
   setup.holdState = AnimationCraneStartPushAndPull;
@@ -93,27 +84,15 @@ void BaseGrabbingHandler::MovePlayerToTargetPosition(engine::GameObject* player)
 }
 
 void BaseGrabbingHandler::PlayAnimationAndSetupIK(engine::GameObject* player) {
-  if (!player) return;
-  if (engine::Animator* animator = LongInteraction::AnimatorOf(player)) animator->Play(AnimationCraneStartPushAndPull);
-  PlayerData* data = LongInteraction::DataOf(player);
-  if (data && data->fullBodyBipedIK)
-    Utilities::SetupIK(data->fullBodyBipedIK.Get(), leftHandIKTarget.Get(), leftElbowIKTarget.Get(),
-                       rightHandIKTarget.Get(), rightElbowIKTarget.Get(), ikRotationWeight, ikPositionWeight,
-                       ikBendGoalWeight);
+  LongInteraction::HoldPose(player, LongInteraction::GripOf(*this));
 }
 
 void BaseGrabbingHandler::TogglePlayerControllers(engine::GameObject* player, bool enable) {
-  PlayerData* data = LongInteraction::DataOf(player);
-  if (!data) return;
-  if (data->controller) data->controller->SetEnabled(enable);
-  if (data->input) data->input->SetEnabled(enable);
+  LongInteraction::ToggleControllers(player, enable);
 }
 
 void BaseGrabbingHandler::ResetIKAndStopAnimation(engine::GameObject* player) {
-  if (!player) return;
-  PlayerData* data = LongInteraction::DataOf(player);
-  if (data && data->fullBodyBipedIK) Utilities::ResetIK(data->fullBodyBipedIK.Get());
-  if (engine::Animator* animator = LongInteraction::AnimatorOf(player)) animator->Play(AnimationStopPushAndPull);
+  LongInteraction::LetGoPose(player, AnimationStopPushAndPull);
 }
 
 engine::Routine BaseGrabbingHandler::ReleasePushingObject(engine::GameObject* player) {

@@ -164,10 +164,7 @@ void CartController::ResetMishaalsIfAtStart() {
 }
 
 void CartController::TogglePlayerControllers(engine::GameObject* player, bool enable) {
-  PlayerData* data = LongInteraction::DataOf(player);
-  if (!data) return;
-  if (data->controller) data->controller->SetEnabled(enable);
-  if (data->input) data->input->SetEnabled(enable);
+  LongInteraction::ToggleControllers(player, enable);
 }
 
 void CartController::SetupTriggerActionButton(engine::GameObject*) {}
@@ -179,20 +176,11 @@ void CartController::MovePlayerToTargetPosition(engine::GameObject* player) {
 }
 
 void CartController::PlayAnimationAndSetupIK(engine::GameObject* player) {
-  if (!player) return;
-  if (engine::Animator* animator = LongInteraction::AnimatorOf(player)) animator->Play(AnimationCraneStartPushAndPull);
-  PlayerData* data = LongInteraction::DataOf(player);
-  if (data && data->fullBodyBipedIK)
-    Utilities::SetupIK(data->fullBodyBipedIK.Get(), leftHandIKTarget.Get(), leftElbowIKTarget.Get(),
-                       rightHandIKTarget.Get(), rightElbowIKTarget.Get(), ikRotationWeight, ikPositionWeight,
-                       ikBendGoalWeight);
+  LongInteraction::HoldPose(player, LongInteraction::GripOf(*this));
 }
 
 void CartController::ResetIKAndStopAnimation(engine::GameObject* player) {
-  if (!player) return;
-  PlayerData* data = LongInteraction::DataOf(player);
-  if (data && data->fullBodyBipedIK) Utilities::ResetIK(data->fullBodyBipedIK.Get());
-  if (engine::Animator* animator = LongInteraction::AnimatorOf(player)) animator->Play(AnimationStopPushAndPull);
+  LongInteraction::LetGoPose(player, AnimationStopPushAndPull);
 }
 
 }  // namespace game

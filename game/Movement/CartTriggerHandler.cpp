@@ -12,17 +12,7 @@ void CartTriggerHandler::PerformAction(engine::GameObject* player) {
 }
 
 engine::Routine CartTriggerHandler::EnablePushingObject(engine::Ref<engine::GameObject> player) {
-  LongInteraction::Setup setup;
-  setup.camera = virtualCameraObject;
-  setup.target = playerTargetPosition;
-  setup.childOnTrigger = _isChildOnTrigger;
-  setup.leftHand = leftHandIKTarget;
-  setup.leftElbow = leftElbowIKTarget;
-  setup.rightHand = rightHandIKTarget;
-  setup.rightElbow = rightElbowIKTarget;
-  setup.rotationWeight = ikRotationWeight;
-  setup.positionWeight = ikPositionWeight;
-  setup.bendGoalWeight = ikBendGoalWeight;
+  LongInteraction::Setup setup = LongInteraction::GripOf(*this);
   setup.axis = PlayerJoystick;
   setup.joystick = joytickIndex;
   setup.holdState = AnimationCraneStartPushAndPull;
