@@ -12,6 +12,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/Gameplay/Behaviours/BehaviourTypes.h"
+#include "game/Customization/CustomizationTypes.h"
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
 #include "game/Gameplay/Companions/CompanionTypes.h"
 #include "game/Gameplay/GameplayTypes.h"
@@ -60,6 +61,7 @@ void RegisterAllTypes() {
   RegisterLightPuzzleTypes();
   RegisterMechanicalTypes();
   RegisterLightTypes();
+  RegisterCustomizationTypes();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/Gameplay/UI/ImageAlphaToggler.h"
 #include "game/Gameplay/UI/ImageFader.h"
 #include "game/Gameplay/UI/LanguageSelectionPanel.h"
+#include "game/Gameplay/UI/LevelCompletePanel.h"
 #include "game/Gameplay/UI/OnEnableSceneObject.h"
 #include "game/Gameplay/UI/SceneTextLocalization.h"
 #include "game/Gameplay/UI/SettingsPanel.h"
