@@ -68,6 +68,12 @@ std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int l
   return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);
 }
 
+int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, RayHit* results, int capacity,
+                             float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  return World().RaycastNonAlloc(origin, Vec3::Normalize(direction), results, capacity, maxDistance, layerMask,
+                                 HitsTriggers(triggers));
+}
+
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RayHit& hit,
                          float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
   return World().SphereCast(origin, radius, Vec3::Normalize(direction), maxDistance, layerMask,

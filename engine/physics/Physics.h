@@ -4,6 +4,8 @@
 // are distances. Queries hit triggers unless told not to (or queriesHitTriggers() is off for
 // UseGlobal), skip colliders that are switched off or on inactive objects, and a ray or sphere
 // cast does not hit a collider it starts inside (or on the surface of).
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -53,6 +55,18 @@ class Physics {
   static std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                             int layerMask = DefaultRaycastLayers,
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+  // The nearest hits along the ray written into the caller's array (at most `capacity`, nearest
+  // first); returns their number and allocates nothing.
+  static int RaycastNonAlloc(const Vector3& origin, const Vector3& direction, RayHit* results, int capacity,
+                             float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  template <std::size_t N>
+  static int RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::array<RayHit, N>& results,
+                             float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    return RaycastNonAlloc(origin, direction, results.data(), static_cast<int>(N), maxDistance, layerMask, triggers);
+  }
 
   // A sphere swept along the direction; hit.distance is how far its centre travelled.
   static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RayHit& hit,

@@ -102,6 +102,9 @@ struct PhysicsWorld::CastRequest : btBroadphaseRayCallback {
   bool hitTriggers = true;
   bool all = false;
   std::vector<RayHit>* hits = nullptr;
+  RayHit* buffer = nullptr;  // a caller's fixed array: the nearest `capacity` hits are kept
+  int capacity = 0;
+  int count = 0;
   RayHit best;
   int bestId = 0;
   bool found = false;
@@ -659,6 +662,25 @@ void PhysicsWorld::CollectCollisions() {
 
 // ---------------------------------------------------------------- queries
 
+namespace {
+
+bool Nearer(const RayHit& a, const RayHit& b) {
+  if (a.distance != b.distance) return a.distance < b.distance;
+  return a.collider.Get()->GetInstanceID() < b.collider.Get()->GetInstanceID();
+}
+
+}  // namespace
+
+// A full buffer gives its farthest entry up to a nearer hit, so the count never passes capacity.
+void PhysicsWorld::KeepNearest(CastRequest& req, RayHit hit) {
+  if (req.count < req.capacity) {
+    req.buffer[req.count++] = std::move(hit);
+    return;
+  }
+  RayHit* farthest = std::max_element(req.buffer, req.buffer + req.count, Nearer);
+  if (farthest != req.buffer + req.count && Nearer(hit, *farthest)) *farthest = std::move(hit);
+}
+
 void PhysicsWorld::CastAt(CastRequest& req, const btCollisionObject* o) {
   ForEachPart(o, [&](Collider* c) {
     int layer = SafeLayer(c->gameObject()->layer());
@@ -679,6 +701,10 @@ void PhysicsWorld::CastAt(CastRequest& req, const btCollisionObject* o) {
     r.collider = Ref<Collider>(c);
     r.rigidbody = Ref<Rigidbody>(c->attached_);
     r.isTrigger = c->placedTrigger_;
+    if (req.all && req.buffer) {
+      KeepNearest(req, std::move(r));
+      return;
+    }
     if (req.all) {
       req.hits->push_back(std::move(r));
       return;
@@ -747,6 +773,23 @@ std::vector<RayHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float rad
     return a.collider.Get()->GetInstanceID() < b.collider.Get()->GetInstanceID();
   });
   return hits;
+}
+
+int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, RayHit* results, int capacity,
+                                  float maxDistance, int layerMask, bool hitTriggers) {
+  if (!results || capacity <= 0) return 0;
+  CastRequest req;
+  req.origin = origin;
+  req.direction = direction;
+  req.limit = maxDistance;
+  req.mask = static_cast<uint32_t>(layerMask);
+  req.hitTriggers = hitTriggers;
+  req.all = true;
+  req.buffer = results;
+  req.capacity = capacity;
+  Cast(req);
+  std::sort(results, results + req.count, Nearer);
+  return req.count;
 }
 
 void PhysicsWorld::OverlapAt(OverlapRequest& req, const btCollisionObject* o) {

@@ -80,6 +80,10 @@ class PhysicsWorld : public EngineSystem {
                RayHit* hit);
   std::vector<RayHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                      int layerMask, bool hitTriggers);
+  // Fills `results` with up to `capacity` hits, nearest first, and returns their number; allocates
+  // nothing.
+  int RaycastNonAlloc(const Vector3& origin, const Vector3& direction, RayHit* results, int capacity,
+                      float maxDistance, int layerMask, bool hitTriggers);
   bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int layerMask,
                   bool hitTriggers, RayHit* hit);
   std::vector<RayHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
@@ -117,6 +121,7 @@ class PhysicsWorld : public EngineSystem {
   uint32_t LayerBits(const btCollisionObject* o) const;
   void Cast(CastRequest& req);
   void CastAt(CastRequest& req, const btCollisionObject* o);
+  static void KeepNearest(CastRequest& req, RayHit hit);
   void OverlapAt(OverlapRequest& req, const btCollisionObject* o);
   Collider* PartAt(const btCollisionObject* o, int childIndex) const;
   template <class F>

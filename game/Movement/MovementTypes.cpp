@@ -1,22 +1,38 @@
 #include "game/Movement/MovementTypes.h"
 
 #include "engine/core/Statics.h"
+#include "engine/reflect/JsonCodec.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/Movement/BaseGrabbingHandler.h"
 #include "game/Movement/CameraController.h"
+#include "game/Movement/CameraEnableTrigger.h"
+#include "game/Movement/CameraTriggerPoint.h"
+#include "game/Movement/CandleDetectorHandler.h"
+#include "game/Movement/CartTriggerHandler.h"
 #include "game/Movement/Climbing/ClimbingTypes.h"
 #include "game/Movement/CrouchTriggerHandler.h"
 #include "game/Movement/DollyCartWingController.h"
+#include "game/Movement/FadeObjectBlockingObject.h"
+#include "game/Movement/FadingObject.h"
 #include "game/Movement/GliderController.h"
 #include "game/Movement/GliderDeathTrigger.h"
 #include "game/Movement/GliderTriggerHandler.h"
+#include "game/Movement/GlobePuzzleManager.h"
 #include "game/Movement/MoveableGround.h"
+#include "game/Movement/ObjectController.h"
+#include "game/Movement/PickableItemTrigger.h"
+#include "game/Movement/PickupDropTriggerHandler.h"
+#include "game/Movement/PinchZoom.h"
 #include "game/Movement/PlayerClimbingTriggerHandler.h"
 #include "game/Movement/PushingObject.h"
 #include "game/Movement/SeesawAndSplineDualTriggerHandler.h"
 #include "game/Movement/SeesawTriggerHandler.h"
+#include "game/Movement/ShowCameraTrigger.h"
 #include "game/Movement/SnowballController.h"
 #include "game/Movement/SplineMoverTriggerHandler.h"
 #include "game/Movement/SplineTriggerMover.h"
+#include "game/Movement/StatueSwordTrigger.h"
+#include "game/Movement/SwitchCameras.h"
 #include "game/Movement/PullyRotatorController.h"
 #include "game/Movement/RotateOrMoveWithPushingObject.h"
 #include "game/Movement/RotatePlateSmoothly.h"
@@ -48,6 +64,25 @@ void RegisterMovementTypes() {
   TypeRegistry::Register<RotateOrMoveWithPushingObject>("RotateOrMoveWithPushingObject");
   TypeRegistry::Register<RotatePlateSmoothly>("RotatePlateSmoothly");
   TypeRegistry::Register<RotationBlockTrigger>("RotationBlockTrigger");
+  TypeRegistry::Register<ObjectController>("ObjectController");
+  TypeRegistry::Register<BaseGrabbingHandler>("BaseGrabbingHandler");
+  TypeRegistry::Register<GlobePuzzleManager>("GlobePuzzleManager");
+  TypeRegistry::Register<PickupDropTriggerHandler>("PickupDropTriggerHandler");
+  TypeRegistry::Register<CandleDetectorHandler>("CandleDetectorHandler");
+  TypeRegistry::Register<PickableItemTrigger>("PickableItemTrigger");
+  engine::Statics::Register("PickableItemTrigger", [] { PickableItemTrigger::Reset(); });
+  TypeRegistry::Register<CartTriggerHandler>("CartTriggerHandler");
+  TypeRegistry::Register<StatueSwordTrigger>("StatueSwordTrigger");
+  TypeRegistry::Register<ShowCameraTrigger>("ShowCameraTrigger");
+  TypeRegistry::Register<FadingObject>("FadingObject");
+  TypeRegistry::Register<FadeObjectBlockingObject>("FadeObjectBlockingObject");
+  TypeRegistry::Register<PinchZoom>("PinchZoom");
+  TypeRegistry::Register<CameraEnableTrigger>("CameraEnableTrigger");
+  TypeRegistry::Register<CameraTriggerPoint>("CameraTriggerPoint");
+  TypeRegistry::Register<SwitchCameras>("SwitchCameras");
+  engine::EnumNames::Register<ControlMode>({{"Rotation", 0}, {"Movement", 1}, {"Scaling", 2}});
+  engine::EnumNames::Register<FadeMode>({{"Transparent", 0}, {"Fade", 1}});
+  engine::EnumNames::Register<CameraType>({{"None", 0}, {"Freelook", 1}, {"Slide", 2}});
 }
 
 }  // namespace game

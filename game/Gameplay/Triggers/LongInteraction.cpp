@@ -47,6 +47,24 @@ PlayerData* LongInteraction::DataOf(engine::GameObject* player) {
   return hub->playerStateManager->CurrentPlayerData(player);
 }
 
+void LongInteraction::HoldPose(engine::GameObject* player, const Setup& grip) {
+  if (!player) return;
+  if (engine::Animator* animator = AnimatorOf(player)) animator->Play(grip.holdState);
+  PlayerData* data = DataOf(player);
+  if (data && data->fullBodyBipedIK)
+    Utilities::SetupIK(data->fullBodyBipedIK.Get(), grip.leftHand.Get(), grip.leftElbow.Get(), grip.rightHand.Get(),
+                       grip.rightElbow.Get(), grip.rotationWeight, grip.positionWeight, grip.bendGoalWeight);
+}
+
+void LongInteraction::LetGoPose(engine::GameObject* player, const char* state) {
+  if (!player) return;
+  PlayerData* data = DataOf(player);
+  if (data && data->fullBodyBipedIK) Utilities::ResetIK(data->fullBodyBipedIK.Get());
+  if (engine::Animator* animator = AnimatorOf(player)) animator->Play(state);
+}
+
+void LongInteraction::ToggleControllers(engine::GameObject* player, bool enable) { SetControllers(DataOf(player), enable); }
+
 void LongInteraction::Finish() {
   running_ = false;
   player_.Reset();

@@ -98,6 +98,30 @@ class LongInteraction {
   // The character's record on the hub; none without a hub or for another object.
   static PlayerData* DataOf(engine::GameObject* player);
 
+  // The grip of a member whose fields carry the usual names: its camera, stand point, hand and
+  // elbow goals and their weights.
+  template <class M>
+  static Setup GripOf(const M& m) {
+    Setup s;
+    s.camera = m.virtualCameraObject;
+    s.target = m.playerTargetPosition;
+    s.childOnTrigger = m._isChildOnTrigger;
+    s.leftHand = m.leftHandIKTarget;
+    s.leftElbow = m.leftElbowIKTarget;
+    s.rightHand = m.rightHandIKTarget;
+    s.rightElbow = m.rightElbowIKTarget;
+    s.rotationWeight = m.ikRotationWeight;
+    s.positionWeight = m.ikPositionWeight;
+    s.bendGoalWeight = m.ikBendGoalWeight;
+    return s;
+  }
+  // The opening's and the release's steps on their own, for members that offer them as steps:
+  // the hold state with the grip's hand IK, the let-go state with the IK reset, and the switch of
+  // the character's controller and input. Each does nothing without a character.
+  static void HoldPose(engine::GameObject* player, const Setup& grip);
+  static void LetGoPose(engine::GameObject* player, const char* state = kLetGoState);
+  static void ToggleControllers(engine::GameObject* player, bool enable);
+
   // The member's release routine as a saved exit, holding the member weakly.
   template <class M, class P>
   static PlayerData::PlayerAction ExitTo(M* member, engine::Routine (M::*release)(P)) {

@@ -26,6 +26,7 @@
 #include "game/Puzzles/Mechanical/StatuePuzzleTriggerHandlerL29.h"
 #include "game/Puzzles/Mechanical/ChairliftRotator.h"
 #include "game/Puzzles/Mechanical/GearMovementDisable.h"
+#include "game/Puzzles/Mechanical/StoneHolderDetector.h"
 #include "game/Puzzles/Mechanical/SwapSoundPlateHandler.h"
 #include "game/Puzzles/Mechanical/BlockPickUpTrigger.h"
 #include "game/Puzzles/Mechanical/BlockButtonTrigger.h"

@@ -223,6 +223,22 @@ TEST_F(Queries, RaycastAllSortsByDistanceAndStopsAtTheLength) {
   EXPECT_TRUE(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 2.4f).empty());
 }
 
+// The caller's array keeps the nearest hits when more lie along the ray than it holds.
+TEST_F(Queries, RaycastNonAllocFillsTheCallersArrayWithTheNearestHits) {
+  for (int i = 0; i < 5; ++i) Box("Wall" + std::to_string(i), {0, 0, 10.f - 2.f * static_cast<float>(i)});
+  std::array<RayHit, 3> hits;
+  int count = Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 5}, hits, 20);
+  ASSERT_EQ(count, 3);
+  EXPECT_EQ(hits[0].collider->name(), "Wall4");
+  EXPECT_EQ(hits[1].collider->name(), "Wall3");
+  EXPECT_EQ(hits[2].collider->name(), "Wall2");
+  EXPECT_NEAR(hits[0].distance, 1.5f, 1e-4f);
+  std::array<RayHit, 10> room;
+  EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, room, 5.f), 2);
+  EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, room.data(), 0, 20.f), 0);
+  EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, room, 20.f, 0), 0);  // no layer
+}
+
 TEST_F(Queries, ASphereCastTouchesWhatTheRayWouldPass) {
   Box("Post", {1, 0, 5}, {1, 1, 1});
   RayHit hit;
