@@ -1,12 +1,19 @@
 #include "game/MainMenu/ScriptLevelStart.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "engine/core/Log.h"
+#include "engine/core/ObjectQueries.h"
+#include "engine/core/Scene.h"
 #include "engine/device/InputError.h"
 #include "engine/device/Prefs.h"
 #include "engine/reflect/JsonCodec.h"
+#include "engine/scene/SceneManager.h"
 #include "game/Gameplay/AppConstant.h"
 #include "game/Gameplay/Common/JsonHandler.h"
+#include "game/Gameplay/LevelHandler/GameplayLevelsHandler.h"
+#include "game/Gameplay/Utilities/Utilities.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 #include "game/MainMenu/SeasonSelectionPanel.h"
 
@@ -35,6 +42,20 @@ const SeasonLevels& Check(int season, int level) {
     throw engine::InputError("start: season " + std::to_string(season) + " has levels " + std::to_string(s.first) +
                              " to " + std::to_string(s.last) + ", not " + std::to_string(level));
   return s;
+}
+
+// The level panel's road loads a season-3 level's own scene beside the season scene; a script
+// entering the season scene directly does the same once that scene is up.
+void LoadLevelSceneWithSeasonThree() {
+  auto handle = std::make_shared<engine::EventHandle>();
+  *handle = engine::SceneManager::sceneLoaded().Subscribe([handle](engine::Scene* scene, engine::LoadSceneMode mode) {
+    if (!scene || mode != engine::LoadSceneMode::Single || scene->name() != AppConstant::GameplayMainSeason3) return;
+    engine::SceneManager::sceneLoaded().Unsubscribe(*handle);
+    if (auto* loader = engine::Object::FindObjectOfType<GameplayLevelsHandler>())
+      loader->StartCoroutine(Utilities::LoadScenesRoutine());
+    else
+      engine::Log::Error("[Run] The season-3 scene has no level loader: the level's scene is not loaded");
+  });
 }
 
 }  // namespace
@@ -66,6 +87,7 @@ void ScriptLevelStart::Enter(int season, int level) {
   if (season >= 2) record["IsSeason2Downloaded"] = true;
   if (season == 3) record["IsSeason3Downloaded"] = true;
   engine::Prefs::SetString(JsonHandler::kPrefsKey, record.dump());
+  if (season == 3) LoadLevelSceneWithSeasonThree();
 }
 
 }  // namespace game
