@@ -22,6 +22,15 @@ namespace {
 
 constexpr float kSpacing = 5.f;
 
+// The same ray queries, asked raw.
+void Replay(const std::vector<engine::RayQuery>& queries) {
+  for (const engine::RayQuery& q : queries) {
+    engine::RayHit hit;
+    engine::Physics::Raycast(q.origin, q.direction, hit, q.maxDistance, q.layerMask);
+    benchmark::DoNotOptimize(hit.distance);
+  }
+}
+
 // Mirrors turned so that the beam alternates +Z and +X, one mirror per turn.
 struct MirrorStairs {
   explicit MirrorStairs(int mirrors) {
@@ -63,13 +72,7 @@ BENCHMARK(BM_LightReflectionTrace)->Arg(1)->Arg(4)->Arg(16)->Arg(64);
 
 void BM_RawRaycastsOfTheTrace(benchmark::State& state) {
   MirrorStairs s(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    for (const engine::RayQuery& q : s.queries) {
-      engine::RayHit hit;
-      engine::Physics::Raycast(q.origin, q.direction, hit, q.maxDistance, q.layerMask);
-      benchmark::DoNotOptimize(hit.distance);
-    }
-  }
+  for (auto _ : state) Replay(s.queries);
   state.counters["queries"] = static_cast<double>(s.queries.size());
 }
 BENCHMARK(BM_RawRaycastsOfTheTrace)->Arg(1)->Arg(4)->Arg(16)->Arg(64);
@@ -110,13 +113,7 @@ BENCHMARK(BM_LightRedirectorChain)->Arg(16);
 
 void BM_RawRaycastsOfTheChain(benchmark::State& state) {
   PrismRow s(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    for (const engine::RayQuery& q : s.queries) {
-      engine::RayHit hit;
-      engine::Physics::Raycast(q.origin, q.direction, hit, q.maxDistance, q.layerMask);
-      benchmark::DoNotOptimize(hit.distance);
-    }
-  }
+  for (auto _ : state) Replay(s.queries);
   state.counters["queries"] = static_cast<double>(s.queries.size());
 }
 BENCHMARK(BM_RawRaycastsOfTheChain)->Arg(16);

@@ -20,4 +20,12 @@ void BeamPath::Append(engine::LineRenderer* line, const engine::Vector3& p, std:
   line->SetPosition(n, p);
 }
 
+void BeamPath::DrawLink(engine::LineRenderer* line, const engine::Vector3& a, const engine::Vector3& b) {
+  if (!line) return;
+  line->SetEnabled(true);
+  if (line->positionCount() != 2) line->SetPositionCount(2);
+  line->SetPosition(0, a);
+  line->SetPosition(1, b);
+}
+
 }  // namespace game

@@ -46,6 +46,9 @@ class BeamPath {
     }
   }
 
+  // A two-point link switched on and drawn from a to b (the laser box chain's beams).
+  static void DrawLink(engine::LineRenderer* line, const engine::Vector3& a, const engine::Vector3& b);
+
   static void Restart(engine::LineRenderer* line, const engine::Vector3& start, std::vector<engine::Vector3>* points);
   static void Append(engine::LineRenderer* line, const engine::Vector3& p, std::vector<engine::Vector3>* points);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "game/Puzzles/Light/BeamPath.h"
 #include "engine/scene/ProjectSettings.h"
 
 namespace game {
@@ -14,14 +15,6 @@ int SourceMask() {
   for (const char* name : {"Camera", "Player"})
     if (int layer = engine::LayerMask::NameToLayer(name); layer >= 0) mask &= ~(1 << layer);
   return mask;
-}
-
-void Draw(engine::LineRenderer* line, const engine::Vector3& a, const engine::Vector3& b) {
-  if (!line) return;
-  line->SetEnabled(true);
-  if (line->positionCount() != 2) line->SetPositionCount(2);
-  line->SetPosition(0, a);
-  line->SetPosition(1, b);
 }
 
 }  // namespace
@@ -48,7 +41,7 @@ void InitialLightSource::EmitLight() {
   const engine::Vector3 dir = transform()->forward();
   engine::RayHit hit;
   if (!engine::Physics::Raycast(from, dir, hit, kRayLength, SourceMask())) {
-    Draw(lightBeam.Get(), from, from + dir * kMissLength);
+    BeamPath::DrawLink(lightBeam.Get(), from, from + dir * kMissLength);
     DisableChain();
     return;
   }
@@ -56,11 +49,11 @@ void InitialLightSource::EmitLight() {
   if (LightRedirector* box = struck ? struck->GetComponent<LightRedirector>() : nullptr) {
     if (lightBeam) lightBeam->SetEnabled(true);
     box->EmitLight();
-    Draw(lightBeam.Get(), from, box->transform()->position());
+    BeamPath::DrawLink(lightBeam.Get(), from, box->transform()->position());
     _nextPrismBeam = box;
     return;
   }
-  Draw(lightBeam.Get(), from, hit.point);
+  BeamPath::DrawLink(lightBeam.Get(), from, hit.point);
   DisableChain();
 }
 

@@ -4,21 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
+#include "game/Puzzles/Light/BeamPath.h"
 #include "game/Puzzles/Light/FinalLightSource.h"
 
 namespace game {
-
-namespace {
-
-void Draw(engine::LineRenderer* line, const engine::Vector3& a, const engine::Vector3& b) {
-  if (!line) return;
-  line->SetEnabled(true);
-  if (line->positionCount() != 2) line->SetPositionCount(2);
-  line->SetPosition(0, a);
-  line->SetPosition(1, b);
-}
-
-}  // namespace
 
 void LightRedirector::EmitLight() {
   Chain chain;
@@ -32,7 +21,7 @@ void LightRedirector::EmitLight(Chain& chain) {
   const engine::Vector3 dir = nextPoint->forward();
   engine::RayHit hit;
   if (!engine::Physics::Raycast(from, dir, hit, kRayLength, ~ignoreLayers)) {
-    Draw(lightBeam.Get(), from, from + dir * kMissLength);
+    BeamPath::DrawLink(lightBeam.Get(), from, from + dir * kMissLength);
     DisableChain();
     return;
   }
@@ -41,18 +30,18 @@ void LightRedirector::EmitLight(Chain& chain) {
   const bool looped = box && std::find(chain.begin(), chain.end(), box) != chain.end();
   if (box && !looped) {
     const engine::Vector3 at = box->transform()->position();
-    Draw(lightBeam.Get(), from, {at.x, hit.point.y, at.z});
+    BeamPath::DrawLink(lightBeam.Get(), from, {at.x, hit.point.y, at.z});
     _nextPrismBeam = box;
     box->EmitLight(chain);
     return;
   }
   if (FinalLightSource* goal = (!box && struck) ? struck->GetComponent<FinalLightSource>() : nullptr) {
     const engine::Vector3 at = goal->transform()->position();
-    Draw(lightBeam.Get(), from, {at.x, hit.point.y, at.z});
+    BeamPath::DrawLink(lightBeam.Get(), from, {at.x, hit.point.y, at.z});
     goal->Reached();
     return;
   }
-  Draw(lightBeam.Get(), from, hit.point);
+  BeamPath::DrawLink(lightBeam.Get(), from, hit.point);
   DisableChain();
 }
 
