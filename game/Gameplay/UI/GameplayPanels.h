@@ -3,6 +3,8 @@
 // touches and, today, does nothing of its own beyond showing and hiding: their buttons and their
 // switch-on and switch-off work are not built yet.
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiAnimation.h"
 #include "game/Gameplay/UI/UIBaseState.h"
@@ -55,10 +57,25 @@ class HintSystemUI : public UIBaseState {
   }
 };
 
-// The panel of the sign and ring puzzles' control pad; it only shows and hides so far.
+// The panel of the sign and ring puzzles' control pad. So far it carries the controls that
+// puzzles with their own handlers bind (selection, hold-to-turn, its own action button).
 class SignMatchUIPanel : public UIBaseState {
  public:
-  static void Bind(engine::ClassBinder<SignMatchUIPanel>& b) { b.Base<UIBaseState>(); }
+  engine::Ref<engine::EventTrigger> clockWiseButton;
+  engine::Ref<engine::EventTrigger> antiClockWiseButton;
+  engine::Ref<engine::Button> upBtn;
+  engine::Ref<engine::Button> downBtn;
+  bool isChangeListner = true;
+  engine::Ref<engine::Button> triggerActionButton;
+  static void Bind(engine::ClassBinder<SignMatchUIPanel>& b) {
+    b.Base<UIBaseState>()
+        .Field("clockWiseButton", &SignMatchUIPanel::clockWiseButton)
+        .Field("antiClockWiseButton", &SignMatchUIPanel::antiClockWiseButton)
+        .Field("upBtn", &SignMatchUIPanel::upBtn)
+        .Field("downBtn", &SignMatchUIPanel::downBtn)
+        .Field("isChangeListner", &SignMatchUIPanel::isChangeListner)
+        .Field("triggerActionButton", &SignMatchUIPanel::triggerActionButton);
+  }
 };
 
 }  // namespace game

@@ -1,9 +1,20 @@
 #include "game/Puzzles/Light/LightTowerHandler.h"
 
-#include "game/Puzzles/Mechanical/BlockButtonTrigger.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/tween/TweenClip.h"
+#include "game/Puzzles/Light/TowerLightController.h"
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
+
+namespace {
+
+void PlayClip(engine::GameObject* object) {
+  if (!object) return;
+  if (auto* clip = object->GetComponent<engine::TweenClip>()) clip->Play();
+}
+
+}  // namespace
 
 void LightTowerHandler::CheckTowerLightEnable() {
   for (const auto& button : blockbuttonTrigger)
@@ -13,8 +24,8 @@ void LightTowerHandler::CheckTowerLightEnable() {
 
 void LightTowerHandler::EnableTowerLight() {
   if (temp) return;
-  temp = true;
   StartCoroutine(TowerShot());
+  temp = true;
 }
 
 engine::Routine LightTowerHandler::TowerShot() {
@@ -23,23 +34,34 @@ engine::Routine LightTowerHandler::TowerShot() {
   PuzzleSteps::SetActive(virtualCamera, true);
   PuzzleSteps::BeginCutscene();
   co_await engine::WaitForSeconds(1.f);
-  if (towerLight) towerLight->Play();
+  for (const auto& handle : Handles) {
+    if (!handle) continue;
+    PlayClip(handle.Get());
+    if (auto* controller = handle->GetComponent<TowerLightController>()) controller->SetEnabled(true);
+    if (auto* box = handle->GetComponent<engine::BoxCollider>()) box->SetEnabled(true);
+  }
+  PlayClip(towerLight.Get());
   PuzzleSteps::PlaySound("Tower Generate", 1.f);
   co_await engine::WaitForSeconds(7.f);
-  PuzzleSteps::EndCutscene(virtualCamera);
+  PuzzleSteps::SetActive(virtualCamera, false);
   PuzzleSteps::SetActive(IndicatorObject, true);
+  PuzzleSteps::EndCutscene();
   PuzzleSteps::SendMilestone("_Objective_3_TowerLightEnable");
+  if (canUseAsInteraction) PuzzleSteps::SetActive(laserBeam, true);
 }
 
 void LightTowerHandler::Bind(engine::ClassBinder<LightTowerHandler>& b) {
-  using T = LightTowerHandler;
-  b.Field("blockbuttonTrigger", &T::blockbuttonTrigger)
-      .Field("virtualCamera", &T::virtualCamera)
-      .Field("IndicatorObject", &T::IndicatorObject)
-      .Field("towerLight", &T::towerLight)
-      .Field("temp", &T::temp)
-      .Method("CheckTowerLightEnable", &T::CheckTowerLightEnable)
-      .Method("EnableTowerLight", &T::EnableTowerLight);
+  using L = LightTowerHandler;
+  b.Field("blockbuttonTrigger", &L::blockbuttonTrigger)
+      .Field("virtualCamera", &L::virtualCamera)
+      .Field("IndicatorObject", &L::IndicatorObject)
+      .Field("Handles", &L::Handles)
+      .Field("towerLight", &L::towerLight)
+      .Field("canUseAsInteraction", &L::canUseAsInteraction)
+      .Field("laserBeam", &L::laserBeam)
+      .Field("temp", &L::temp)
+      .Method("CheckTowerLightEnable", &L::CheckTowerLightEnable)
+      .Method("EnableTowerLight", &L::EnableTowerLight);
 }
 
 }  // namespace game
