@@ -8,6 +8,7 @@
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/Utilities/Utilities.h"
 #include "game/Movement/vPushActionController.h"
+#include "game/Puzzles/Mechanical/StoneHandler.h"
 #include "game/Puzzles/Mechanical/StoneHolderDetector.h"
 #include "game/Puzzles/Mechanical/WeightBalancingHandler.h"
 #include "game/Puzzles/PuzzleSteps.h"

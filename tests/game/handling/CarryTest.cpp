@@ -12,6 +12,7 @@
 #include "game/Movement/PickableItemTrigger.h"
 #include "game/Movement/PickupDropTriggerHandler.h"
 #include "game/Movement/vPushActionController.h"
+#include "game/Puzzles/Mechanical/StoneHandler.h"
 #include "game/Puzzles/Mechanical/StoneHolderDetector.h"
 #include "game/Puzzles/Mechanical/WeightBalancingHandler.h"
 #include "tests/game/puzzles/PuzzleWorld.h"
@@ -165,8 +166,13 @@ TEST_F(CarryTest, APlateDropStartsTheDetectorsRoutineAndChecksThePlatesHalfASeco
   auto* plate = Create("Plate")->AddComponent<StoneHolderDetector>();
   auto* judge = Create("Judge")->AddComponent<WeightBalancingHandler>();
   plate->weightBalancingHandler = judge;
+  // The judge's first act on a full set of right stones: the exit's camera comes on.
+  auto* doorCamera = Create("DoorCamera");
+  doorCamera->SetActive(false);
+  judge->levelCompletionDoorCamera = doorCamera;
   plate->IsCorrectStone = true;
-  plate->stoneHandler = item;
+  auto* stone = item->AddComponent<StoneHandler>();
+  plate->stoneHandler = stone;
   judge->stoneHolderDetector = {engine::Ref<StoneHolderDetector>(plate)};
   carry->IsStoneDroppedOnPlate = true;
   carry->HolderDetector = plate;
@@ -178,13 +184,13 @@ TEST_F(CarryTest, APlateDropStartsTheDetectorsRoutineAndChecksThePlatesHalfASeco
   EXPECT_EQ(item->transform()->parent(), carry->StoneDropPoint.Get());
   RunFor(0.4);
   EXPECT_FALSE(plate->CanHoldStone);
-  EXPECT_FALSE(judge->IsPuzzleCompletion);
+  EXPECT_FALSE(doorCamera->activeSelf());
   RunFor(0.2);
   EXPECT_TRUE(plate->CanHoldStone);
-  EXPECT_TRUE(judge->IsPuzzleCompletion);
+  EXPECT_TRUE(doorCamera->activeSelf());
   EXPECT_NEAR(item->transform()->eulerAngles().y, 90.f, 1e-2f);
   EXPECT_EQ(body->constraints(), -15);
-  EXPECT_EQ(plate->stoneHandler.Get(), item);
+  EXPECT_EQ(plate->stoneHandler.Get(), stone);
 }
 
 TEST_F(CarryTest, APickableItemSnapsToTheBlockPointAndASecondOneIsLetGo) {
