@@ -8,6 +8,7 @@
 #include "engine/render/PostEffectVolume.h"
 #include "engine/render/ShaderVariantSet.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ void RegisterRenderTypes() {
   TypeRegistry::Register<PostEffectProfile>("PostEffectProfile");
   TypeRegistry::Register<PostEffectVolume>("PostEffectVolume");
   TypeRegistry::Register<ShaderVariantSet>("ShaderVariantSet");
+  TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
 }
 
 }  // namespace engine
