@@ -11,7 +11,10 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/Gameplay/Behaviours/BehaviourTypes.h"
+#include "game/Customization/CustomizationTypes.h"
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
+#include "game/Gameplay/Companions/CompanionTypes.h"
 #include "game/Gameplay/GameplayTypes.h"
 #include "game/Gameplay/LevelHandler/LevelTypes.h"
 #include "game/Gameplay/QuestSystem/QuestSystemTypes.h"
@@ -52,10 +55,13 @@ void RegisterAllTypes() {
   RegisterMainMenuTypes();
   RegisterQuestSystemTypes();
   RegisterTutorialTypes();
+  RegisterCompanionTypes();
+  RegisterBehaviourTypes();
   RegisterMovementTypes();
   RegisterLightPuzzleTypes();
   RegisterMechanicalTypes();
   RegisterLightTypes();
+  RegisterCustomizationTypes();
 }
 
 }  // namespace game

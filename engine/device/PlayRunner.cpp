@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
@@ -38,6 +40,7 @@ std::string Describe(const PlayScript::Step& s) {
     case Kind::Wait: return s.at && s.seconds == 0 ? fmt::format("until {} s", *s.at) : fmt::format("{} s", s.seconds);
     case Kind::Hold: return fmt::format("{} for {} s", s.text, s.seconds);
     case Kind::Drag: return fmt::format("{} by ({}, {}) px over {} s", s.text, s.pixels.x, s.pixels.y, s.seconds);
+    case Kind::WaitNear: return fmt::format("{} within {} of {}", s.text, s.within, s.other);
     case Kind::Axis: return fmt::format("{} = {}{}", s.text, s.value, s.seconds > 0 ? fmt::format(" for {} s", s.seconds) : "");
     case Kind::Tilt: return fmt::format("({}, {}, {})", s.vector.x, s.vector.y, s.vector.z);
     case Kind::Pinch: return fmt::format("{} -> {} px over {} s", s.from, s.to, s.seconds);
@@ -218,9 +221,24 @@ PlayRunner::Poll PlayRunner::Check(const PlayScript::Step& s) {
       if (active && active->name() == s.text) return Poll::Done;
       return TimedOut(s, "the scene " + s.text);
     }
-    case Kind::WaitActive:
-      if (GameObject::Find(s.text)) return Poll::Done;
+    case Kind::WaitActive: {
+      GameObject* go = GameObject::Find(s.text);
+      if (go && !input_.Hidden(*go)) return Poll::Done;
       return TimedOut(s, "the object " + s.text + " to be active");
+    }
+    case Kind::WaitInactive: {
+      GameObject* go = GameObject::Find(s.text);
+      if (!go || input_.Hidden(*go)) return Poll::Done;
+      return TimedOut(s, "the object " + s.text + " to be hidden");
+    }
+    case Kind::WaitNear: {
+      GameObject* a = GameObject::Find(s.text);
+      GameObject* b = GameObject::Find(s.other);
+      const float apart = a && b ? Vec3::Distance(a->transform()->position(), b->transform()->position()) : -1.f;
+      if (a && b && apart <= s.within) return Poll::Done;
+      const std::string now = apart < 0 ? std::string(", one of them hidden") : fmt::format(", {:.2f} apart", apart);
+      return TimedOut(s, fmt::format("{} within {} of {}{}", s.text, s.within, s.other, now));
+    }
     case Kind::Hold:
       if (!over) return Poll::Waiting;
       return FromDriver(s, input_.Release());

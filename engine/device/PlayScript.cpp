@@ -13,6 +13,7 @@ const std::vector<std::pair<std::string, PlayScript::Kind>>& Actions() {
       {"wait", K::Wait},           {"load", K::Load},
       {"waitLog", K::WaitLog},     {"waitLogPart", K::WaitLogPart},
       {"waitScene", K::WaitScene}, {"waitActive", K::WaitActive},
+      {"waitInactive", K::WaitInactive}, {"waitNear", K::WaitNear},
       {"click", K::Click},         {"hold", K::Hold},
       {"drag", K::Drag},
       {"axis", K::Axis},           {"key", K::Key},
@@ -26,7 +27,8 @@ const std::vector<std::pair<std::string, PlayScript::Kind>>& Actions() {
 
 bool Awaited(PlayScript::Kind k) {
   using K = PlayScript::Kind;
-  return k == K::WaitLog || k == K::WaitLogPart || k == K::WaitScene || k == K::WaitActive || k == K::ExpectQuit;
+  return k == K::WaitLog || k == K::WaitLogPart || k == K::WaitScene || k == K::WaitActive ||
+         k == K::WaitInactive || k == K::WaitNear || k == K::ExpectQuit;
 }
 
 void ReadText(JsonFields& f, const std::string& key, std::string& out) {
@@ -100,8 +102,16 @@ PlayScript::Step PlayScript::ParseStep(const Json& j, int number, const std::str
     case Kind::ExpectLog:
     case Kind::ExpectLogPart:
     case Kind::WaitActive:
+    case Kind::WaitInactive:
     case Kind::Click:
       ReadText(f, action, s.text);
+      break;
+    case Kind::WaitNear:
+      ReadText(f, action, s.text);
+      ReadText(f, "to", s.other);
+      if (!f.Has("within")) f.Fail("within", "missing");
+      f.Read("within", s.within);
+      if (s.within <= 0) f.Fail("within", "must be a positive distance");
       break;
     case Kind::Hold:
       ReadText(f, action, s.text);

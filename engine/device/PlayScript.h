@@ -19,7 +19,7 @@ namespace engine {
 class PlayScript {
  public:
   enum class Kind {
-    Wait, Load, WaitLog, WaitLogPart, WaitScene, WaitActive,
+    Wait, Load, WaitLog, WaitLogPart, WaitScene, WaitActive, WaitInactive, WaitNear,
     Click, Hold, Drag, Axis, Key, Tilt, Pinch, Device,
     ExpectLog, ExpectLogPart, ExpectScene, ExpectEvent, ExpectPref, ExpectQuit,
   };
@@ -31,6 +31,8 @@ class PlayScript {
     double seconds = 0;    // wait, hold, drag, axis, key, tilt, pinch
     double timeout = 30;   // awaited steps
     std::string text;      // log text, scene, path, axis, key, event or prefs key
+    std::string other;     // waitNear: the path of the object to come near
+    float within = 0;      // waitNear: distance
     float value = 0;       // axis
     Vector3 vector{0.f, 0.f, 0.f};  // tilt
     float from = 0, to = 0;         // pinch finger distances, pixels

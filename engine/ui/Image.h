@@ -15,6 +15,9 @@ class Image : public Graphic {
   void SetFillAmount(float f);
   bool preserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+  // Sizes the object's rectangle to the sprite's pixel size (SpriteLibrary). A sprite of unknown
+  // size, or an object without a rectangle, keeps its size and is warned about.
+  void SetNativeSize();
 
   static void Bind(ClassBinder<Image>& b);
   void OnFieldsLoaded() override { SetFillAmount(fillAmount_); }

@@ -141,6 +141,17 @@ TEST_F(Session, ClickAndHoldPathsAreLookedForInTheScenesTheScriptIsInBeforeItPla
   EXPECT_FALSE(fs::exists(data)) << "the data folder is untouched";
 }
 
+TEST_F(Session, HiddenAndNearWaitsHaveTheirPathsLookedForToo) {
+  // A misspelt path would read as hidden at once: it is refused before playing.
+  options.script = Write("s.json", R"({"steps": [{"waitInactive": "World/Ground"}, {"waitInactive": "World/Grund"},
+    {"waitNear": "World/Ground", "to": "World/Nowhere", "within": 1}]})");
+  EXPECT_EQ(Run(), 2);
+  EXPECT_EQ(err.str(), "twofold: bad input: " + options.script +
+                           ": step 2 (waitInactive): no object \"World/Grund\" in the scene Boot (nor in a template)\n" +
+                           options.script +
+                           ": step 3 (waitNear): no object \"World/Nowhere\" in the scene Boot (nor in a template)\n");
+}
+
 TEST_F(Session, ASavedRecordShowsAsTheSavedLevel) {
   fs::create_directories(data);
   std::ofstream(data / "prefs.json")
