@@ -14,12 +14,6 @@ namespace game {
 
 namespace {
 
-SignMatchUIPanel* Pad() {
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  GameplayUIStateManager* ui = hub ? hub->gameplayUIStateManager.Get() : nullptr;
-  return ui ? ui->signMatchUIPanel.Get() : nullptr;
-}
-
 engine::Button* ButtonOf(engine::Component* c) { return c ? c->GetComponent<engine::Button>() : nullptr; }
 
 }  // namespace
@@ -50,7 +44,7 @@ engine::Routine FourDirectionButtonControllHandler::Enter() {
   PuzzleSteps::SetActive(virtualCamera, true);
   co_await engine::WaitForSeconds(1.f);
   PuzzleSteps::SetActive(rays, true);
-  SignMatchUIPanel* pad = Pad();
+  SignMatchUIPanel* pad = TelescopeTriggerHandler::Pad();
   if (pad && pad->triggerActionButton) {
     pad->triggerActionButton->onClick.RemoveAllListeners();
     engine::Ref<FourDirectionButtonControllHandler> self(this);
@@ -61,7 +55,7 @@ engine::Routine FourDirectionButtonControllHandler::Enter() {
 }
 
 engine::Routine FourDirectionButtonControllHandler::BindControls() {
-  SignMatchUIPanel* pad = Pad();
+  SignMatchUIPanel* pad = TelescopeTriggerHandler::Pad();
   if (!pad) co_return;
   engine::Ref<engine::Button> up = pad->upBtn, down = pad->downBtn;
   engine::Ref<engine::Button> cw(ButtonOf(pad->clockWiseButton.Get())), acw(ButtonOf(pad->antiClockWiseButton.Get()));
@@ -82,7 +76,7 @@ engine::Routine FourDirectionButtonControllHandler::BindControls() {
 
 engine::Routine FourDirectionButtonControllHandler::PerformActionOnTriggerExit(engine::GameObject*) {
   PuzzleSteps::SetActive(virtualCamera, false);
-  if (SignMatchUIPanel* pad = Pad(); pad && pad->triggerActionButton)
+  if (SignMatchUIPanel* pad = TelescopeTriggerHandler::Pad(); pad && pad->triggerActionButton)
     pad->triggerActionButton->gameObject()->SetActive(false);
   if (FiniteStateHandler* hub = FiniteStateHandler::instance.Get()) hub->OnClickPlayerControlEnable();
   PuzzleSteps::SetActive(rays, false);

@@ -14,15 +14,15 @@ namespace game {
 
 namespace {
 
-SignMatchUIPanel* Pad() {
+engine::EventTrigger* TriggerOf(engine::Component* c) { return c ? c->GetComponent<engine::EventTrigger>() : nullptr; }
+
+}  // namespace
+
+SignMatchUIPanel* TelescopeTriggerHandler::Pad() {
   FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
   GameplayUIStateManager* ui = hub ? hub->gameplayUIStateManager.Get() : nullptr;
   return ui ? ui->signMatchUIPanel.Get() : nullptr;
 }
-
-engine::EventTrigger* TriggerOf(engine::Component* c) { return c ? c->GetComponent<engine::EventTrigger>() : nullptr; }
-
-}  // namespace
 
 SignMatchUIPanel* TelescopeTriggerHandler::ShowPadForOwnHandlers() {
   FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
@@ -44,7 +44,7 @@ engine::Routine TelescopeTriggerHandler::Enter() {
   StartCoroutine(BindControls());
   PuzzleSteps::SetActive(virtualCamera, true);
   co_await engine::WaitForSeconds(1.f);
-  pad = Pad();
+  pad = TelescopeTriggerHandler::Pad();
   if (pad && pad->triggerActionButton) {
     pad->triggerActionButton->onClick.RemoveAllListeners();
     engine::Ref<TelescopeTriggerHandler> self(this);
@@ -56,7 +56,7 @@ engine::Routine TelescopeTriggerHandler::Enter() {
 }
 
 engine::Routine TelescopeTriggerHandler::BindControls() {
-  SignMatchUIPanel* pad = Pad();
+  SignMatchUIPanel* pad = TelescopeTriggerHandler::Pad();
   if (!pad) co_return;
   engine::Ref<engine::EventTrigger> up(TriggerOf(pad->upBtn.Get())), down(TriggerOf(pad->downBtn.Get()));
   engine::Ref<engine::EventTrigger> cw = pad->clockWiseButton, acw = pad->antiClockWiseButton;
@@ -80,7 +80,7 @@ engine::Routine TelescopeTriggerHandler::BindControls() {
 
 engine::Routine TelescopeTriggerHandler::Leave() {
   PuzzleSteps::SetActive(virtualCamera, false);
-  if (SignMatchUIPanel* pad = Pad()) {
+  if (SignMatchUIPanel* pad = TelescopeTriggerHandler::Pad()) {
     PuzzleSteps::SetActive(pad->telescopeViewImg, false);
     if (pad->triggerActionButton) pad->triggerActionButton->gameObject()->SetActive(false);
   }

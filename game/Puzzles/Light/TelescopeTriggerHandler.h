@@ -21,7 +21,9 @@ class TelescopeTriggerHandler : public PuzzleComponent {
   void PerformAction(engine::GameObject* player) override;
   void PerformActionOnExit(engine::GameObject*) override {}
 
-  // The ring control pad of the gameplay screen, shown in own-handler mode (none without a hub).
+  // The ring control pad of the gameplay screen (none without a hub) ...
+  static SignMatchUIPanel* Pad();
+  // ... shown in own-handler mode.
   static SignMatchUIPanel* ShowPadForOwnHandlers();
 
   static void Bind(engine::ClassBinder<TelescopeTriggerHandler>& b);
