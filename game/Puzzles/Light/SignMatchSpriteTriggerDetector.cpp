@@ -47,7 +47,7 @@ engine::Routine SignMatchSpriteTriggerDetector::DoActionOnPuzzleComplete(float w
   }
   for (auto& sprite : spritesPuzzle) {
     if (!sprite) continue;
-    sprite->color = spriteColorAfterCompletionPuzzle;
+    sprite->SetColor(spriteColorAfterCompletionPuzzle);
     sprite->SetEnabled(false);
   }
   if (puzzle) PuzzleSteps::SetActive(puzzle->PuzzleObjectAfterCompletion, true);

@@ -126,7 +126,7 @@ class SpriteFinaleTest : public SignRingTest {
     detector->signMatchTrigger = puzzle;
     detector->towerLightControllers = {puzzle->handleRodLeft->GetComponent<TowerLightController>()};
     sprite = Create("MoonSprite")->AddComponent<engine::SpriteRenderer>();
-    sprite->color = {1, 0, 0, 1};
+    sprite->SetColor({1, 0, 0, 1});
     detector->spritesPuzzle = {sprite};
     puzzle->levelCompletionTrigger = Create("DoorExit");
     puzzle->levelCompletionTrigger->SetActive(false);
@@ -153,7 +153,7 @@ TEST_F(SpriteFinaleTest, OnlyTheSpriteOfItsKindEndsThePuzzleAndOpensTheExit) {
   detector->OnTriggerEnter(SpriteOf(TriggerType::Moon, true));
   RunFor(0.3);
   EXPECT_FALSE(sprite->enabled());
-  EXPECT_EQ(sprite->color, engine::Color(1, 1, 1, 1));
+  EXPECT_EQ(sprite->color(), engine::Color(1, 1, 1, 1));
   EXPECT_TRUE(puzzle->PuzzleObjectAfterCompletion->activeSelf());
   EXPECT_FALSE(puzzle->handleRodLeft->GetComponent<engine::BoxCollider>()->isTrigger()) << "the rod is solid";
   RunFor(3.0);
