@@ -2,11 +2,15 @@
 // The panels the gameplay screen switches between. Each holds only the fields the state machine
 // touches and, today, does nothing of its own beyond showing and hiding: their buttons and their
 // switch-on and switch-off work are not built yet.
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiAnimation.h"
+#include "game/Gameplay/UI/SignPuzzleMeshProperties.h"
 #include "game/Gameplay/UI/UIBaseState.h"
 
 namespace game {
@@ -57,25 +61,55 @@ class HintSystemUI : public UIBaseState {
   }
 };
 
-// The panel of the sign and ring puzzles' control pad. So far it carries the controls that
-// puzzles with their own handlers bind (selection, hold-to-turn, its own action button).
+// The ring control pad. In ring mode a ring puzzle hands it its rings: the pad highlights the
+// selected one and turns it while a turn control is held. Puzzles with controls of their own clear
+// `isChangeListner` before the pad's first DelayStart and bind their handlers to its buttons.
 class SignMatchUIPanel : public UIBaseState {
  public:
+  static constexpr float kDelayStartSeconds = 0.5f;
+
+  // Named after its record type, so the type is spelled in full inside the class.
+  std::vector<game::SignPuzzleMeshProperties> SignPuzzleMeshProperties;
+  int CurrentCircleIndex = 0;
+  engine::Ref<engine::GameObject> _rightChangeCircleBtn;
+  engine::Ref<engine::GameObject> _leftChangeCircleBtn;
+  engine::Ref<engine::GameObject> _clockwiseBtn;
+  engine::Ref<engine::GameObject> _anticlockwiseBtn;
+  bool x = false;
+  bool y = false;
+  bool z = false;
+  float rotationStep = 2.f;
+  bool isClockwiseRotating = false;
+  bool isAntiClockwiseRotating = false;
   engine::Ref<engine::EventTrigger> clockWiseButton;
   engine::Ref<engine::EventTrigger> antiClockWiseButton;
   engine::Ref<engine::Button> upBtn;
   engine::Ref<engine::Button> downBtn;
   bool isChangeListner = true;
+  engine::Ref<engine::GameObject> telescopeViewImg;
   engine::Ref<engine::Button> triggerActionButton;
-  static void Bind(engine::ClassBinder<SignMatchUIPanel>& b) {
-    b.Base<UIBaseState>()
-        .Field("clockWiseButton", &SignMatchUIPanel::clockWiseButton)
-        .Field("antiClockWiseButton", &SignMatchUIPanel::antiClockWiseButton)
-        .Field("upBtn", &SignMatchUIPanel::upBtn)
-        .Field("downBtn", &SignMatchUIPanel::downBtn)
-        .Field("isChangeListner", &SignMatchUIPanel::isChangeListner)
-        .Field("triggerActionButton", &SignMatchUIPanel::triggerActionButton);
-  }
+
+  void Start() override;
+  void Update() override;
+  void OnPointerDownClockwise();
+  void OnPointerDownAntiClockwise();
+  void OnPointerUp();
+  void OnCircleChangeUpButton();
+  void OnCircleChangeDownButton();
+  void OnCircleChange(int index);
+  engine::Routine OnStartPuzzle();
+  // Ring mode: the puzzle's rings and axis flags; a kept selection past the new list's end comes
+  // back to its last ring.
+  void BindRings(const std::vector<game::SignPuzzleMeshProperties>& rings, bool useX, bool useY, bool useZ);
+
+  static void Bind(engine::ClassBinder<SignMatchUIPanel>& b);
+
+ private:
+  void DelayStart();
+  void Turn(bool clockwise);
+  void ShowButtons(bool show);
+  game::SignPuzzleMeshProperties* Selected();
+  bool delayStartAsked_ = false;
 };
 
 }  // namespace game
