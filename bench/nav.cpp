@@ -108,29 +108,35 @@ BENCHMARK(BM_NavWorldPathQuery);
 
 // Baseline: the same two nearest-polygon look-ups, polygon path and corner path on Detour itself,
 // into fixed buffers.
-void BM_DetourPathQuery(benchmark::State& state) {
-  Courtyard c;
-  const dtNavMeshQuery* query = c.mesh->detourQuery();
+// Nearest polygons, polygon path and corner path straight on Detour, into fixed buffers, from one
+// point to each of `spots` in turn.
+void DetourQueries(benchmark::State& state, const dtNavMeshQuery* query, const Vector3& from,
+                   const std::vector<Vector3>& spots) {
   dtQueryFilter filter;
   const float half[3] = {0.5f, 2.0f, 0.5f};
   dtPolyRef polys[512];
   float corners[256 * 3];
   size_t i = 0, total = 0;
   for (auto _ : state) {
-    const float from[3] = {kMonster.x, kMonster.y, kMonster.z};
-    const float to[3] = {kPlayerSpots[i].x, kPlayerSpots[i].y, kPlayerSpots[i].z};
+    const float a[3] = {from.x, from.y, from.z};
+    const float b[3] = {spots[i].x, spots[i].y, spots[i].z};
     float start[3], end[3];
     dtPolyRef startRef = 0, endRef = 0;
-    query->findNearestPoly(from, half, &filter, &startRef, start);
-    query->findNearestPoly(to, half, &filter, &endRef, end);
+    query->findNearestPoly(a, half, &filter, &startRef, start);
+    query->findNearestPoly(b, half, &filter, &endRef, end);
     int count = 0, cornerCount = 0;
     query->findPath(startRef, endRef, start, end, &filter, polys, &count, 512);
     query->findStraightPath(start, end, polys, count, corners, nullptr, nullptr, &cornerCount, 256);
     total += static_cast<size_t>(cornerCount);
-    i = (i + 1) % kPlayerSpots.size();
+    i = (i + 1) % spots.size();
   }
   state.counters["corners"] = static_cast<double>(total) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
+}
+
+void BM_DetourPathQuery(benchmark::State& state) {
+  Courtyard c;
+  DetourQueries(state, c.mesh->detourQuery(), kMonster, kPlayerSpots);
 }
 BENCHMARK(BM_DetourPathQuery);
 
@@ -185,28 +191,7 @@ BENCHMARK(BM_MonsterLevelAgentPathQuery);
 void BM_MonsterLevelDetourPathQuery(benchmark::State& state) {
   MonsterLevel level;
   if (!level.Ready(state)) return;
-  const dtNavMeshQuery* query = level.mesh->detourQuery();
-  dtQueryFilter filter;
-  const float half[3] = {0.5f, 2.0f, 0.5f};
-  dtPolyRef polys[512];
-  float corners[256 * 3];
-  const Vector3 from = level.agent->transform()->position();
-  size_t i = 0, total = 0;
-  for (auto _ : state) {
-    const float a[3] = {from.x, from.y, from.z};
-    const float b[3] = {kLevelSpots[i].x, kLevelSpots[i].y, kLevelSpots[i].z};
-    float start[3], end[3];
-    dtPolyRef startRef = 0, endRef = 0;
-    query->findNearestPoly(a, half, &filter, &startRef, start);
-    query->findNearestPoly(b, half, &filter, &endRef, end);
-    int count = 0, cornerCount = 0;
-    query->findPath(startRef, endRef, start, end, &filter, polys, &count, 512);
-    query->findStraightPath(start, end, polys, count, corners, nullptr, nullptr, &cornerCount, 256);
-    total += static_cast<size_t>(cornerCount);
-    i = (i + 1) % kLevelSpots.size();
-  }
-  state.counters["corners"] = static_cast<double>(total) / static_cast<double>(state.iterations());
-  state.SetItemsProcessed(state.iterations());
+  DetourQueries(state, level.mesh->detourQuery(), level.agent->transform()->position(), kLevelSpots);
 }
 BENCHMARK(BM_MonsterLevelDetourPathQuery);
 

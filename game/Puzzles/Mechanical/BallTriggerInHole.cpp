@@ -27,8 +27,7 @@ engine::Routine BallTriggerInHole::Goal(engine::Ref<engine::GameObject> ball) {
     if (point) point->gameObject()->SetActive(false);
   if (sphereCollider) sphereCollider->SetEnabled(false);
   if (tiltPuzzle) tiltPuzzle->SetEnabled(false);
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  PlayerStateManager* players = hub ? hub->playerStateManager.Get() : nullptr;
+  PlayerStateManager* players = TrapSteps::Players();
   if (players)
     for (PlayerData* data : {&players->player1Data, &players->player2Data})
       if (data->fullBodyBipedIK) data->fullBodyBipedIK->SetEnabled(false);
@@ -50,7 +49,7 @@ engine::Routine BallTriggerInHole::Goal(engine::Ref<engine::GameObject> ball) {
   if (mazePuzzleStairs) engine::TransformTweens::LocalMoveY(mazePuzzleStairs->transform(), kStairsHeight, kStairsSeconds);
   co_await engine::WaitForSecondsRealtime(kStairsSeconds);
   PuzzleSteps::SetActive(mazeViewCamera, false);
-  if (hub) hub->OnClickPlayerControlEnable();
+  if (FiniteStateHandler* hub = FiniteStateHandler::instance.Get()) hub->OnClickPlayerControlEnable();
   if (players && players->BirdNavMeshFollwer) players->BirdNavMeshFollwer->gameObject()->SetActive(true);
   PuzzleSteps::SendMilestone("_Objective_3_MazePuzzle");
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Puzzles/Mechanical/MonsterAttackAction.h"
+#include "game/Puzzles/Mechanical/TrapSteps.h"
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
@@ -21,8 +22,7 @@ void Say(const char* sound) { PuzzleSteps::PlaySound(sound, 1.f, 1.f, true); }
 void EnemyAI::Start() {
   _walkComplete = false;
   _agent = GetComponent<engine::NavAgent>();
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  PlayerStateManager* players = hub ? hub->playerStateManager.Get() : nullptr;
+  PlayerStateManager* players = TrapSteps::Players();
   _playerTransform = players ? players->CurrentPlayer() : nullptr;
 }
 

@@ -9,16 +9,12 @@
 #include "game/Gameplay/Player/PlayerData.h"
 #include "game/Gameplay/Utilities/Utilities.h"
 #include "game/Puzzles/Mechanical/MonsterAttackAction.h"
+#include "game/Puzzles/Mechanical/TrapSteps.h"
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
 
 namespace {
-
-engine::BodyIK* IKOf(engine::GameObject* player) {
-  PlayerData* data = PuzzleSteps::DataOf(player);
-  return data ? data->fullBodyBipedIK.Get() : nullptr;
-}
 
 // The ending timeline sits on the level's completion trigger; it plays only once that object is
 // live, and switching it on is what the ending is for.
@@ -51,12 +47,12 @@ engine::Routine LeverTrigger::LeverPerformAction(engine::Ref<engine::GameObject>
     engine::TransformTweens::LocalMove(player->transform(), playerTransformPoint->position(), 1.f);
   }
   co_await engine::WaitForSeconds(1.f);
-  Utilities::SetupIK(IKOf(player.Get()), leftHandIK.Get(), leftElbowIK.Get(), rightHandIK.Get(), rightElbowIK.Get(),
+  Utilities::SetupIK(TrapSteps::IKOf(player.Get()), leftHandIK.Get(), leftElbowIK.Get(), rightHandIK.Get(), rightElbowIK.Get(),
                      rotationWeight, positionWeight, bendGoalWeight);
   co_await engine::WaitForSeconds(1.f);
   engine::Ref<engine::GameObject> lever = leverVirtualCamera, mirror = virtualCameraOfMirror;
   auto pulled = [player, lever, mirror] {
-    Utilities::ResetIK(IKOf(player.Get()));
+    Utilities::ResetIK(TrapSteps::IKOf(player.Get()));
     PuzzleSteps::SetActive(lever, false);
     PuzzleSteps::SetActive(mirror, true);
   };

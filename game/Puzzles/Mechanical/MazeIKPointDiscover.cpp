@@ -15,11 +15,6 @@ int MazeIKPointDiscover::checkerCount = 0;
 
 namespace {
 
-engine::BodyIK* IKOf(engine::GameObject* player) {
-  PlayerData* data = PuzzleSteps::DataOf(player);
-  return data ? data->fullBodyBipedIK.Get() : nullptr;
-}
-
 engine::Button* SwitchButton() {
   GameplayUIStateManager* ui = TrapSteps::UI();
   return ui && ui->gameplayUIPanel ? ui->gameplayUIPanel->ControlChangeButton.Get() : nullptr;
@@ -34,14 +29,14 @@ void MazeIKPointDiscover::PerformAction(engine::GameObject* player) {
 }
 
 void MazeIKPointDiscover::PerformActionOnExit(engine::GameObject* player) {
-  Utilities::ResetIK(IKOf(player));
+  Utilities::ResetIK(TrapSteps::IKOf(player));
   --checkerCount;
 }
 
 engine::Routine MazeIKPointDiscover::Hold(engine::Ref<engine::GameObject> player) {
   PuzzleSteps::PlaySound("ball_in_hole", 1.f);
   Utilities::FreezCharacterMovement(player.Get(), false);
-  Utilities::SetupIK(IKOf(player.Get()), leftIkHandle.Get(), leftIkHandleElbow.Get(), rightIkHandle.Get(),
+  Utilities::SetupIK(TrapSteps::IKOf(player.Get()), leftIkHandle.Get(), leftIkHandleElbow.Get(), rightIkHandle.Get(),
                      rightIkHandleElbow.Get(), 1.f, 1.f, 1.f);
   if (player) PuzzleSteps::WalkOnto(player->transform(), playerTransformPosition.Get(), kWalkOnSeconds);
   if (++checkerCount >= 2) {
@@ -63,8 +58,7 @@ engine::Routine MazeIKPointDiscover::HandOver(engine::Ref<engine::GameObject> pl
 
 engine::Routine MazeIKPointDiscover::StartMaze() {
   co_await engine::WaitForSeconds(kStartSeconds);
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  PlayerStateManager* players = hub ? hub->playerStateManager.Get() : nullptr;
+  PlayerStateManager* players = TrapSteps::Players();
   if (players && players->BirdNavMeshFollwer) players->BirdNavMeshFollwer->gameObject()->SetActive(false);
   GameplayUIStateManager* ui = TrapSteps::UI();
   if (ui) ui->GyroTutorialEnable();

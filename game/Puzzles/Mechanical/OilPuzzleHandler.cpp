@@ -42,15 +42,14 @@ void OilPuzzleHandler::OnTimelineStopped(engine::TimelineDirector* director) {
 engine::Routine OilPuzzleHandler::AfterTimeline() {
   if (GameplayUIStateManager* ui = TrapSteps::UI()) ui->FadeInOutEffect(0.5f, ImageFadeEffect::FadeIn);
   co_await engine::WaitForSeconds(0.0001f);
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  if (PlayerStateManager* players = hub ? hub->playerStateManager.Get() : nullptr) {
+  if (PlayerStateManager* players = TrapSteps::Players()) {
     PuzzleSteps::SetActive(players->player1, true);
     if (players->player2 && _playerTransforPos)
       players->player2->transform()->SetPositionAndRotation(_playerTransforPos->position(),
                                                             _playerTransforPos->rotation());
     PuzzleSteps::SetActive(players->player2, true);
   }
-  if (hub) hub->OnClickPlayerControlEnable();
+  if (FiniteStateHandler* hub = FiniteStateHandler::instance.Get()) hub->OnClickPlayerControlEnable();
   engine::Log::Info("🎮 Player control re-enabled after timeline.");
   PuzzleSteps::SetActive(seasonEndTimeline, false);
   engine::Log::Info("[OilPuzzleHandler] The season-end timeline object is hidden.");

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Movement/PushingObject.h"
+#include "game/Puzzles/Mechanical/TrapSteps.h"
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
@@ -73,8 +74,7 @@ void OilTankHandle::PuzzleCompletedFromPipe() {
 }
 
 void OilTankHandle::LeaveLiver() {
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  PlayerStateManager* players = hub ? hub->playerStateManager.Get() : nullptr;
+  PlayerStateManager* players = TrapSteps::Players();
   engine::GameObject* player1 = players ? players->player1.Get() : nullptr;
   for (const auto& pipe : pushingObjects) {
     if (!pipe) continue;
@@ -90,8 +90,7 @@ engine::Routine OilTankHandle::Complete() {
   co_await engine::WaitForSeconds(3.f);
   engine::Log::Info("⏱️ 3 seconds passed. Invoking OnPuzzleCompletion from pipe trigger...");
   OnPuzzleCompletion.Invoke();
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  if (PlayerStateManager* players = hub ? hub->playerStateManager.Get() : nullptr) {
+  if (PlayerStateManager* players = TrapSteps::Players()) {
     PuzzleSteps::SetActive(players->player1, false);
     PuzzleSteps::SetActive(players->player2, false);
   }

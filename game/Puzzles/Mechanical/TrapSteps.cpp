@@ -3,13 +3,25 @@
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/LevelHandler/GameplayLevelsHandler.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
+#include "game/Gameplay/Player/PlayerData.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
+#include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
 
 GameplayUIStateManager* TrapSteps::UI() {
   FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
   return hub ? hub->gameplayUIStateManager.Get() : nullptr;
+}
+
+PlayerStateManager* TrapSteps::Players() {
+  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
+  return hub ? hub->playerStateManager.Get() : nullptr;
+}
+
+engine::BodyIK* TrapSteps::IKOf(engine::GameObject* player) {
+  PlayerData* data = PuzzleSteps::DataOf(player);
+  return data ? data->fullBodyBipedIK.Get() : nullptr;
 }
 
 void TrapSteps::FailLevel() {

@@ -5,15 +5,23 @@
 // what the scene lacks.
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class BodyIK;
+}
+
 namespace game {
 
 class GameplayUIStateManager;
+class PlayerStateManager;
 
 class TrapSteps {
  public:
   TrapSteps() = delete;
 
   static GameplayUIStateManager* UI();
+  static PlayerStateManager* Players();
+  // The character's full-body IK, as its player record holds it.
+  static engine::BodyIK* IKOf(engine::GameObject* player);
   static void FailLevel();
   // The current level's object, as the loader's array holds it at its current index.
   static engine::GameObject* CurrentLevelObject();
