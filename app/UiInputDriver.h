@@ -6,6 +6,8 @@
 #include "engine/device/ScriptInputDriver.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerDriver.h"
 
 namespace engine {
@@ -29,6 +31,12 @@ class UiInputDriver : public ScriptInputDriver {
   void TouchDown(int finger, Vector2 position) override { Input::TouchDown(finger, position); }
   void TouchMove(int finger, Vector2 position) override { Input::TouchMove(finger, position); }
   void TouchUp(int finger) override { Input::TouchUp(finger); }
+  bool Hidden(const GameObject& go) const override {
+    for (const GameObject* g = &go; g; g = g->Parent())
+      for (Canvas* c : g->GetComponents<Canvas>())
+        if (!c->enabled()) return true;
+    return false;
+  }
 
  private:
   static Result From(const PointerDriver::Result& r) {

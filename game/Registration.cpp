@@ -11,7 +11,10 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/Gameplay/Behaviours/BehaviourTypes.h"
+#include "game/Customization/CustomizationTypes.h"
 #include "game/Gameplay/Common/GameplayCommonTypes.h"
+#include "game/Gameplay/Companions/CompanionTypes.h"
 #include "game/Gameplay/GameplayTypes.h"
 #include "game/Gameplay/LevelHandler/LevelTypes.h"
 #include "game/Gameplay/QuestSystem/QuestSystemTypes.h"
@@ -24,8 +27,10 @@
 #include "game/Puzzles/Light/LightPuzzleTypes.h"
 #include "game/Puzzles/Light/LightTypes.h"
 #include "game/Puzzles/Mechanical/MechanicalTypes.h"
+#include "game/Services/Common/PAD/PadTypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
+#include "game/Services/Startup/StartupTypes.h"
 
 namespace game {
 
@@ -46,16 +51,21 @@ void RegisterAllTypes() {
   RegisterGameplayTypes();
   RegisterServicesTypes();
   RegisterServiceChecksTypes();
+  RegisterPadTypes();
+  RegisterStartupTypes();
   RegisterUtilitiesTypes();
   RegisterTriggerTypes();
   RegisterLevelTypes();
   RegisterMainMenuTypes();
   RegisterQuestSystemTypes();
   RegisterTutorialTypes();
+  RegisterCompanionTypes();
+  RegisterBehaviourTypes();
   RegisterMovementTypes();
   RegisterLightPuzzleTypes();
   RegisterMechanicalTypes();
   RegisterLightTypes();
+  RegisterCustomizationTypes();
 }
 
 }  // namespace game

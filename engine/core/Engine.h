@@ -106,6 +106,7 @@ class Engine {
 
   // Routines and delayed calls.
   Coroutine StartRoutine(Script* host, Routine r, std::string name = {});
+  Coroutine StartTask(Routine r, std::string name = {});
   void StopRoutine(const std::shared_ptr<RoutineState>& s);
   void StopRoutinesOf(Script* host, const std::string* name = nullptr);
   void AddInvoke(Script* host, const std::string& method, float delay, float rate);

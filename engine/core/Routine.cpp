@@ -28,13 +28,20 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Routine::promise_type::unhandled_exception() {
-  std::string host = state && state->hostToken && state->hostToken->alive && state->host ? state->host->name() : "?";
+  std::string what;
   try {
     throw;
   } catch (const std::exception& e) {
-    Log::Error("Exception in routine {} on '{}': {}", state ? state->name : "", host, e.what());
+    what = e.what();
   } catch (...) {
-    Log::Error("Exception in routine {} on '{}'", state ? state->name : "", host);
+    what = "unknown exception";
+  }
+  std::string name = state ? state->name : "";
+  if (state && !state->host) {
+    Log::Error("Exception in task {}: {}", name, what);
+  } else {
+    std::string host = state && state->hostToken && state->hostToken->alive ? state->host->name() : "?";
+    Log::Error("Exception in routine {} on '{}': {}", name, host, what);
   }
   if (state) state->failed = true;
 }
@@ -115,6 +122,14 @@ Wait WaitFor(const Coroutine& started) {
   return Wait{WaitKind::Started, 0, routine_detail::Park({}, started.state()), !started.IsRunning()};
 }
 
+Coroutine StartTask(Routine routine, std::string name) {
+  return Engine::Current().StartTask(std::move(routine), std::move(name));
+}
+
+void StopTask(const Coroutine& task) {
+  if (task.valid() && !task.state()->host) Engine::Current().StopRoutine(task.state());
+}
+
 RoutineState::~RoutineState() {
   if (root) root.destroy();
 }
@@ -141,6 +156,20 @@ Coroutine Engine::StartRoutine(Script* host, Routine r, std::string name) {
   return Coroutine(s);
 }
 
+// A task's life token is its own and never dies, so the scheduler's host checks pass for it.
+Coroutine Engine::StartTask(Routine r, std::string name) {
+  if (!r.valid()) return {};
+  auto s = std::make_shared<RoutineState>();
+  s->hostToken = std::make_shared<LifeToken>();
+  s->name = std::move(name);
+  s->root = r.Release();
+  s->root.promise().state = s.get();
+  s->current = s->root;
+  routines_.push_back(s);
+  ResumeRoutine(s);
+  return Coroutine(s);
+}
+
 void Engine::ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
   if (s->done) return;
   s->wait = {};
@@ -155,7 +184,7 @@ void Engine::ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
       s->root.destroy();
       s->root = {};
     }
-    if (s->hostToken->alive) --s->host->routineCount_;
+    if (s->host && s->hostToken->alive) --s->host->routineCount_;
   }
 }
 
@@ -170,7 +199,7 @@ void Engine::StopRoutine(const std::shared_ptr<RoutineState>& s) {
     s->root.destroy();
     s->root = {};
   }
-  if (s->hostToken->alive) --s->host->routineCount_;
+  if (s->host && s->hostToken->alive) --s->host->routineCount_;
 }
 
 void Engine::StopRoutinesOf(Script* host, const std::string* name) {

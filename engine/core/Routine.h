@@ -9,6 +9,10 @@
 // waits. A routine stops when its host leaves the active hierarchy or is destroyed, or through
 // StopCoroutine / StopAllCoroutines; disabling the host component alone does not stop it. An
 // exception inside a routine is logged and ends only that routine.
+//
+// A task (StartTask) is a routine with no host: it runs on the main thread in the same phases,
+// outlives every object and scene, and ends only when it returns, fails or is stopped through
+// its handle. Work that must finish after the object that began it is gone runs as a task.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -141,8 +145,12 @@ Wait WaitWhile(F&& cond) {
 }
 Wait WaitFor(const Coroutine& started);  // yield return StartCoroutine(...)
 
+// Starts a routine with no host component (see above); its handle stops it with StopTask.
+Coroutine StartTask(Routine routine, std::string name = {});
+void StopTask(const Coroutine& task);
+
 struct RoutineState {
-  Script* host = nullptr;
+  Script* host = nullptr;  // none for a task
   std::shared_ptr<struct LifeToken> hostToken;
   Routine::Handle root;
   std::coroutine_handle<Routine::promise_type> current;  // innermost running frame

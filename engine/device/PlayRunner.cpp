@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
@@ -38,10 +40,12 @@ std::string Describe(const PlayScript::Step& s) {
     case Kind::Wait: return s.at && s.seconds == 0 ? fmt::format("until {} s", *s.at) : fmt::format("{} s", s.seconds);
     case Kind::Hold: return fmt::format("{} for {} s", s.text, s.seconds);
     case Kind::Drag: return fmt::format("{} by ({}, {}) px over {} s", s.text, s.pixels.x, s.pixels.y, s.seconds);
+    case Kind::WaitNear: return fmt::format("{} within {} of {}", s.text, s.within, s.other);
     case Kind::Axis: return fmt::format("{} = {}{}", s.text, s.value, s.seconds > 0 ? fmt::format(" for {} s", s.seconds) : "");
     case Kind::Tilt: return fmt::format("({}, {}, {})", s.vector.x, s.vector.y, s.vector.z);
     case Kind::Pinch: return fmt::format("{} -> {} px over {} s", s.from, s.to, s.seconds);
-    case Kind::Device: return s.patch.dump();
+    case Kind::Device:
+    case Kind::Relaunch: return s.patch.dump();
     case Kind::ExpectQuit: return fmt::format("code {}", s.code);
     default: return s.text;
   }
@@ -62,6 +66,19 @@ void PlayRunner::Begin() {
   });
   sceneHandle_ = SceneManager::sceneLoaded().Subscribe([this](Scene* s, LoadSceneMode) { scenes_.push_back(s->name()); });
   subscribed_ = true;
+}
+
+const Json& PlayRunner::relaunchPrefs() const {
+  static const Json none = Json::object();
+  if (!relaunch_ || cursor_ >= static_cast<int>(script_.steps.size())) return none;
+  return script_.steps[static_cast<size_t>(cursor_)].patch;
+}
+
+void PlayRunner::Relaunched() {
+  relaunch_ = false;
+  relaunched_ = true;
+  sceneHandle_ = SceneManager::sceneLoaded().Subscribe([this](Scene* s, LoadSceneMode) { scenes_.push_back(s->name()); });
+  stepStart_ = Engine::Current().time().unscaledTime;
 }
 
 bool PlayRunner::LogHas(const std::string& text, bool part) const {
@@ -197,6 +214,10 @@ PlayRunner::Poll PlayRunner::Start(const PlayScript::Step& s) {
       return ExpectEvent(s);
     case Kind::ExpectPref:
       return ExpectPref(s);
+    case Kind::Relaunch:
+      relaunch_ = true;
+      relaunched_ = false;
+      return Poll::Waiting;
     default:
       return Check(s);
   }
@@ -218,9 +239,24 @@ PlayRunner::Poll PlayRunner::Check(const PlayScript::Step& s) {
       if (active && active->name() == s.text) return Poll::Done;
       return TimedOut(s, "the scene " + s.text);
     }
-    case Kind::WaitActive:
-      if (GameObject::Find(s.text)) return Poll::Done;
+    case Kind::WaitActive: {
+      GameObject* go = GameObject::Find(s.text);
+      if (go && !input_.Hidden(*go)) return Poll::Done;
       return TimedOut(s, "the object " + s.text + " to be active");
+    }
+    case Kind::WaitInactive: {
+      GameObject* go = GameObject::Find(s.text);
+      if (!go || input_.Hidden(*go)) return Poll::Done;
+      return TimedOut(s, "the object " + s.text + " to be hidden");
+    }
+    case Kind::WaitNear: {
+      GameObject* a = GameObject::Find(s.text);
+      GameObject* b = GameObject::Find(s.other);
+      const float apart = a && b ? Vec3::Distance(a->transform()->position(), b->transform()->position()) : -1.f;
+      if (a && b && apart <= s.within) return Poll::Done;
+      const std::string now = apart < 0 ? std::string(", one of them hidden") : fmt::format(", {:.2f} apart", apart);
+      return TimedOut(s, fmt::format("{} within {} of {}{}", s.text, s.within, s.other, now));
+    }
     case Kind::Hold:
       if (!over) return Poll::Waiting;
       return FromDriver(s, input_.Release());
@@ -258,6 +294,8 @@ PlayRunner::Poll PlayRunner::Check(const PlayScript::Step& s) {
       input_.TouchUp(1);
       return Poll::Done;
     }
+    case Kind::Relaunch:
+      return relaunched_ ? Poll::Done : Poll::Waiting;
     case Kind::ExpectQuit:
       if (!quit_) return TimedOut(s, fmt::format("the application to quit with code {}", s.code));
       if (quitCode_ == s.code) return Poll::Done;

@@ -13,6 +13,7 @@ const std::vector<std::pair<std::string, PlayScript::Kind>>& Actions() {
       {"wait", K::Wait},           {"load", K::Load},
       {"waitLog", K::WaitLog},     {"waitLogPart", K::WaitLogPart},
       {"waitScene", K::WaitScene}, {"waitActive", K::WaitActive},
+      {"waitInactive", K::WaitInactive}, {"waitNear", K::WaitNear},
       {"click", K::Click},         {"hold", K::Hold},
       {"drag", K::Drag},
       {"axis", K::Axis},           {"key", K::Key},
@@ -20,13 +21,14 @@ const std::vector<std::pair<std::string, PlayScript::Kind>>& Actions() {
       {"device", K::Device},       {"expectLog", K::ExpectLog},
       {"expectLogPart", K::ExpectLogPart}, {"expectScene", K::ExpectScene},
       {"expectEvent", K::ExpectEvent},     {"expectPref", K::ExpectPref},
-      {"expectQuit", K::ExpectQuit}};
+      {"expectQuit", K::ExpectQuit},       {"relaunch", K::Relaunch}};
   return actions;
 }
 
 bool Awaited(PlayScript::Kind k) {
   using K = PlayScript::Kind;
-  return k == K::WaitLog || k == K::WaitLogPart || k == K::WaitScene || k == K::WaitActive || k == K::ExpectQuit;
+  return k == K::WaitLog || k == K::WaitLogPart || k == K::WaitScene || k == K::WaitActive ||
+         k == K::WaitInactive || k == K::WaitNear || k == K::ExpectQuit;
 }
 
 void ReadText(JsonFields& f, const std::string& key, std::string& out) {
@@ -100,8 +102,16 @@ PlayScript::Step PlayScript::ParseStep(const Json& j, int number, const std::str
     case Kind::ExpectLog:
     case Kind::ExpectLogPart:
     case Kind::WaitActive:
+    case Kind::WaitInactive:
     case Kind::Click:
       ReadText(f, action, s.text);
+      break;
+    case Kind::WaitNear:
+      ReadText(f, action, s.text);
+      ReadText(f, "to", s.other);
+      if (!f.Has("within")) f.Fail("within", "missing");
+      f.Read("within", s.within);
+      if (s.within <= 0) f.Fail("within", "must be a positive distance");
       break;
     case Kind::Hold:
       ReadText(f, action, s.text);
@@ -174,6 +184,19 @@ PlayScript::Step PlayScript::ParseStep(const Json& j, int number, const std::str
     case Kind::ExpectQuit:
       f.Read(action, s.code);
       break;
+    case Kind::Relaunch: {
+      const Json* r = f.Raw(action);
+      if (!r->is_object()) f.Fail(action, "expected an object (optionally {\"prefs\": {key: value}})");
+      s.patch = Json::object();
+      for (auto& [key, value] : r->items()) {
+        if (key != "prefs") f.Fail(action, "unknown key " + key);
+        if (!value.is_object()) f.Fail(action, "prefs: expected an object of key: value");
+        for (auto& [k, v] : value.items())
+          if (v.is_null()) f.Fail(action, "prefs: the value of " + k + " is empty");
+        s.patch = value;
+      }
+      break;
+    }
   }
   f.Finish();
   return s;

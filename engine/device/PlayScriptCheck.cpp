@@ -103,6 +103,17 @@ std::vector<std::string> PlayScriptCheck::Faults(const PlayScript& script, const
   };
   if (!firstScene.empty()) visit(firstScene);
   else if (!ProjectSettings::scenes().empty()) visit(ProjectSettings::scenes().front());
+  auto checkPath = [&](const PlayScript::Step& s, const std::string& text) {
+    ObjectPath path(text);
+    bool found = std::any_of(visited.begin(), visited.end(),
+                             [&](const std::string& scene) { return finder.InScene(scene, path); }) ||
+                 finder.InTemplates(path);
+    if (found) return;
+    std::string where = visited.empty() ? std::string("no scene") : "the scene " + visited.back();
+    std::vector<std::string> earlier(visited.rbegin() + (visited.empty() ? 0 : 1), visited.rend());
+    faults.push_back(s.where + ": no object \"" + text + "\" in " + where + " (nor in " +
+                     (earlier.empty() ? "" : Joined(earlier) + ", nor in ") + "a template)");
+  };
   for (const auto& s : script.steps) {
     switch (s.kind) {
       case PlayScript::Kind::Load:
@@ -111,6 +122,9 @@ std::vector<std::string> PlayScriptCheck::Faults(const PlayScript& script, const
         if (!Content::Exists("scenes/" + s.text + ".json"))
           faults.push_back(s.where + ": there is no scene " + s.text + " (content/scenes/" + s.text + ".json)");
         else visit(s.text);
+        break;
+      case PlayScript::Kind::Relaunch:
+        if (!ProjectSettings::scenes().empty()) visit(ProjectSettings::scenes().front());
         break;
       case PlayScript::Kind::Key:
         if (!input.IsKeyName(s.text)) faults.push_back(s.where + ": unknown key \"" + s.text + "\"");
@@ -123,18 +137,15 @@ std::vector<std::string> PlayScriptCheck::Faults(const PlayScript& script, const
         }
         break;
       case PlayScript::Kind::Click:
-      case PlayScript::Kind::Hold: {
-        ObjectPath path(s.text);
-        bool found = std::any_of(visited.begin(), visited.end(),
-                                 [&](const std::string& scene) { return finder.InScene(scene, path); }) ||
-                     finder.InTemplates(path);
-        if (found) break;
-        std::string where = visited.empty() ? std::string("no scene") : "the scene " + visited.back();
-        std::vector<std::string> earlier(visited.rbegin() + (visited.empty() ? 0 : 1), visited.rend());
-        faults.push_back(s.where + ": no object \"" + s.text + "\" in " + where + " (nor in " +
-                         (earlier.empty() ? "" : Joined(earlier) + ", nor in ") + "a template)");
+      case PlayScript::Kind::Hold:
+      case PlayScript::Kind::WaitInactive:
+        // A hidden object cannot be told from a misspelt one while playing: look it up now.
+        checkPath(s, s.text);
         break;
-      }
+      case PlayScript::Kind::WaitNear:
+        checkPath(s, s.text);
+        checkPath(s, s.other);
+        break;
       default:
         break;
     }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class ScriptInputDriver {
  public:
   enum class Outcome {
@@ -36,6 +38,9 @@ class ScriptInputDriver {
   virtual void TouchDown(int finger, Vector2 position) = 0;
   virtual void TouchMove(int finger, Vector2 position) = 0;
   virtual void TouchUp(int finger) = 0;
+  // An active object the screen still does not show (a widget on a switched-off canvas): waits
+  // for an object to show or hide go by what a player sees.
+  virtual bool Hidden(const GameObject& /*go*/) const { return false; }
 };
 
 }  // namespace engine

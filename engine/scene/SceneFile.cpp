@@ -473,7 +473,11 @@ GameObject* InstantiateWith(const GameObject* original, Transform* parent, bool 
   Engine& e = Engine::Current();
   Json desc = SceneFile::Write(original);
   bool fromTemplate = original->scene() && original->scene() == e.prototypeScene();
-  desc["name"] = original->name() + "(Clone)";
+  // A template's prototype is named by its path; its copies carry the file's own name, as a '/'
+  // in an object's name would make it unreachable by path.
+  std::string name = original->name();
+  if (fromTemplate) name = name.substr(name.rfind('/') + 1);
+  desc["name"] = name + "(Clone)";
   Json list = Json::array({desc});
   Scene* scene = parent ? nullptr : e.activeScene();
   // The pose is set before Awake runs, as the copy's callbacks may read it.

@@ -4,7 +4,6 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/Gameplay/AppConstant.h"
 #include "game/Gameplay/AppEventManager.h"
-#include "game/Gameplay/Companions/NavmeshFollow.h"
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/LevelHandler/GameplayLevelsHandler.h"
 #include "game/Gameplay/Player/PlayerStateManager.h"
@@ -19,7 +18,6 @@ void RegisterGameplayTypes() {
   TypeRegistry::Register<FiniteStateHandler>("FiniteStateHandler");
   TypeRegistry::Register<PlayerStateManager>("PlayerStateManager");
   TypeRegistry::Register<ToggleScripts>("ToggleScripts");
-  TypeRegistry::Register<NavmeshFollow>("NavmeshFollow");
   TypeRegistry::Register<GameplayLevelsHandler>("GameplayLevelsHandler");
   EnumNames::Register<PlayerPerformTriggerAction>({{"None", 0}, {"Player_1", 1}, {"Player_2", 2}, {"Both", 3}});
 

@@ -31,6 +31,7 @@ void PlayerData::Bind(engine::ClassBinder<PlayerData>& b) {
       .Field("splineMover", &PlayerData::splineMover)
       .Field("rigidbody", &PlayerData::rigidbody)
       .Field("vPushActionController", &PlayerData::vPushActionController)
+      .Field("PlayerCustomization", &PlayerData::PlayerCustomization)
       .Field("hasFreezeAbility", &PlayerData::hasFreezeAbility)
       .Field("hasSmashAbility", &PlayerData::hasSmashAbility);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One character's record: its name and last read health, its follow-camera offset, its running
-// interaction (state, exit and camera) and the character package's parts the game drives.
+// interaction (state, exit and camera), the character package's parts the game drives and its
+// appearance model.
 #include <functional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/ClassBinder.h"
+#include "game/Customization/CharacterCustomizationNew.h"
 #include "game/Gameplay/Player/PlayerEnums.h"
 #include "game/Gameplay/Player/ToggleScripts.h"
 
@@ -40,6 +42,7 @@ class PlayerData {
   engine::Ref<engine::SplineMover> splineMover;
   engine::Ref<engine::Rigidbody> rigidbody;
   engine::Ref<game::vPushActionController> vPushActionController;
+  engine::Ref<CharacterCustomizationNew> PlayerCustomization;
   bool hasFreezeAbility = false;
   bool hasSmashAbility = false;
 

@@ -30,11 +30,6 @@ class PausePanel : public UIBaseState {
   static void Bind(engine::ClassBinder<PausePanel>& b) { b.Base<UIBaseState>(); }
 };
 
-class LevelCompletePanel : public UIBaseState {
- public:
-  static void Bind(engine::ClassBinder<LevelCompletePanel>& b) { b.Base<UIBaseState>(); }
-};
-
 class LevelFailPanel : public UIBaseState {
  public:
   static void Bind(engine::ClassBinder<LevelFailPanel>& b) { b.Base<UIBaseState>(); }

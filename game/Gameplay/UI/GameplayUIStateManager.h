@@ -28,6 +28,7 @@
 #include "game/Gameplay/UI/GameplayPanels.h"
 #include "game/Gameplay/UI/GameplayUIEnum.h"
 #include "game/Gameplay/UI/ImageFader.h"
+#include "game/Gameplay/UI/LevelCompletePanel.h"
 #include "game/Gameplay/UI/SettingsPanel.h"
 #include "game/Services/Startup/Splash.h"
 

@@ -9,11 +9,13 @@
 #include "game/Gameplay/UI/ImageAlphaToggler.h"
 #include "game/Gameplay/UI/ImageFader.h"
 #include "game/Gameplay/UI/LanguageSelectionPanel.h"
+#include "game/Gameplay/UI/LevelCompletePanel.h"
 #include "game/Gameplay/UI/OnEnableSceneObject.h"
 #include "game/Gameplay/UI/SceneTextLocalization.h"
 #include "game/Gameplay/UI/SettingsPanel.h"
 #include "game/Gameplay/UI/TaplixAlphaToggler.h"
 #include "game/Gameplay/UI/TickerText.h"
+#include "game/Gameplay/UI/ToggleUIButtonVisibility.h"
 #include "game/Gameplay/UI/UIBaseState.h"
 
 namespace game {
@@ -46,6 +48,7 @@ void RegisterGameplayUITypes() {
   TypeRegistry::Register<TaplixAlphaToggler>("TaplixAlphaToggler");
   TypeRegistry::Register<FPSDisplay>("FPSDisplay");
   TypeRegistry::Register<TickerText>("TickerText");
+  TypeRegistry::Register<ToggleUIButtonVisibility>("ToggleUIButtonVisibility");
   engine::EnumNames::Register<GameplayUIEnum>({{"Player1Control", 0}, {"Player2Control", 1}, {"PausePanel", 2},
       {"GameCompletionPanel", 3}, {"GameFailedPanel", 4}, {"PlaycutSceneUI", 5}, {"TunnelPanelUI", 6},
       {"SettingPanelUI", 7}, {"FirstCutScene", 8}, {"EndingCutScene", 9}, {"HintSystemUI", 10},

@@ -358,3 +358,57 @@ TEST_F(RoutineCaptures, NamedConditionsMayOwnWhatTheyCapture) {
 }
 
 }  // namespace
+
+namespace {
+
+class Tasks : public testing_support::SimWorld {};
+
+// A task copies what it needs before its starter goes: nothing of the starter is touched after.
+Routine CountFrames(std::vector<std::string>& log, int frames) {
+  log.push_back("start");
+  for (int i = 0; i < frames; ++i) co_await engine::NextFrame();
+  log.push_back("end " + std::to_string(Time::frameCount()));
+}
+
+TEST_F(Tasks, RunAtOnceUpToTheFirstWaitAndOutliveTheObjectThatStartedThem) {
+  std::vector<std::string> log;
+  auto* starter = Create("Starter");
+  Coroutine task = engine::StartTask(CountFrames(log, 3), "count");
+  EXPECT_EQ(log, (std::vector<std::string>{"start"}));
+  engine::Object::Destroy(starter);
+  Step(2);
+  EXPECT_TRUE(task.IsRunning());
+  Step();
+  EXPECT_EQ(log.back(), "end 3");
+  EXPECT_FALSE(task.IsRunning());
+}
+
+TEST_F(Tasks, AnExceptionIsLoggedAndEndsOnlyThatTask) {
+  auto failing = []() -> Routine {
+    co_await engine::NextFrame();
+    throw std::runtime_error("unload failed");
+  };
+  std::vector<std::string> log;
+  Coroutine bad = engine::StartTask(failing(), "back");
+  Coroutine good = engine::StartTask(CountFrames(log, 2));
+  Step(2);
+  EXPECT_FALSE(bad.IsRunning());
+  EXPECT_TRUE(Logged("Exception in task back: unload failed"));
+  EXPECT_EQ(log.back(), "end 2");
+}
+
+TEST_F(Tasks, StopTaskEndsItAndHostsCannotStopIt) {
+  std::vector<std::string> log;
+  auto* host = Create("Host")->AddComponent<Host>();
+  Coroutine task = engine::StartTask(CountFrames(log, 5));
+  host->StopCoroutine(task);  // not its routine
+  host->StopAllCoroutines();
+  Step();
+  EXPECT_TRUE(task.IsRunning());
+  engine::StopTask(task);
+  Step(5);
+  EXPECT_FALSE(task.IsRunning());
+  EXPECT_EQ(log, (std::vector<std::string>{"start"}));
+}
+
+}  // namespace

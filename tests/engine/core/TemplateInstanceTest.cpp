@@ -126,6 +126,17 @@ TEST_F(Instances, AnInstanceInsideATemplateIsBuiltInTheTemplatesPrototype) {
   EXPECT_EQ(copy->GetComponent<Wire>()->other.Get(), copy->transform()->Find("Spawn/Point")->gameObject());
 }
 
+TEST_F(Instances, ACopyOfATemplateInAFolderIsNamedAfterItsFileAndReachableByPath) {
+  GameObject* proto = engine::Templates::Get("Instances/Room");
+  ASSERT_NE(proto, nullptr);
+  GameObject* holder = Create("Holder");
+  GameObject* copy = engine::Instantiate(proto, holder->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "Room(Clone)");
+  EXPECT_EQ(GameObject::Find("Holder/Room(Clone)"), copy);
+  EXPECT_EQ(engine::Templates::Get("Instances/Room"), proto) << "the prototype keeps its path";
+}
+
 TEST_F(Instances, InstantiatingAPlacedInstanceRemapsItsInnerReferencesOnly) {
   ASSERT_NE(SceneManager::LoadSceneFromText("Rooms", kTwoRooms), nullptr);
   GameObject* copy = engine::Instantiate(At("East"));

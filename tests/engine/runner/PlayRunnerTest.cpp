@@ -1,5 +1,7 @@
 // Playing a script against the engine: timing of steps, awaits, input through the driver,
 // expectations and the exit codes of failures.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/device/Analytics.h"
@@ -9,6 +11,8 @@
 #include "engine/device/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "app/UiInputDriver.h"
 #include "tests/support/SimWorld.h"
 
 using engine::Device;
@@ -44,6 +48,8 @@ class FakeInput : public ScriptInputDriver {
   void TouchDown(int f, engine::Vector2 p) override { Note("down" + std::to_string(f) + "@" + Num(p.x), ""); }
   void TouchMove(int f, engine::Vector2 p) override { moves.push_back({f, p.x}); }
   void TouchUp(int f) override { Note("up" + std::to_string(f), ""); }
+  bool Hidden(const engine::GameObject& go) const override { return hidden.count(go.name()) > 0; }
+  std::set<std::string> hidden;  // names the screen does not show though active
 
   engine::Vector3 tilt{0.f, 0.f, -1.f};
   std::vector<std::pair<int, float>> moves;
@@ -218,6 +224,58 @@ TEST_F(Runner, ADeviceStepChangesTheProfileAndScenesLoadedAreCounted) {
   EXPECT_EQ(r.state(), PlayRunner::State::Finished) << r.failure();
   EXPECT_EQ(Device::profile().network.reachability, engine::NetworkReachability::NotReachable);
   EXPECT_EQ(r.scenesVisited(), (std::vector<std::string>{"Boot"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Runner, WaitingForAnObjectToBeHiddenOrToComeNearAnother) {
+  auto* panel = Create("Panel");
+  auto* bird = Create("Bird");
+  auto* hero = Create("Hero");
+  hero->transform()->SetPosition({10.f, 0.f, 0.f});
+  Device::Schedule(1, [panel] { panel->SetActive(false); });
+  Device::Schedule(2, [bird] { bird->transform()->SetPosition({8.5f, 0.f, 0.f}); });
+  auto& r = Play(R"([{"waitInactive": "Panel", "timeout": 3}, {"axis": "A", "value": 1},
+                     {"waitNear": "Bird", "to": "Hero", "within": 2, "timeout": 3}, {"axis": "B", "value": 1}])");
+  EXPECT_EQ(r.state(), PlayRunner::State::Finished) << r.failure();
+  EXPECT_EQ(input.calls, (std::vector<std::string>{"1.00 A=1", "2.00 B=1"}));
+}
+
+TEST_F(Runner, AnActiveObjectTheScreenDoesNotShowIsWaitedForAndCountsAsHidden) {
+  Create("Button");
+  input.hidden.insert("Button");
+  Device::Schedule(1, [this] { input.hidden.clear(); });
+  auto& shown = Play(R"([{"waitInactive": "Button", "timeout": 1}, {"axis": "A", "value": 1},
+                         {"waitActive": "Button", "timeout": 3}, {"axis": "B", "value": 1}])");
+  EXPECT_EQ(shown.state(), PlayRunner::State::Finished) << shown.failure();
+  EXPECT_EQ(input.calls, (std::vector<std::string>{"0.00 A=1", "1.00 B=1"}));
+}
+
+TEST_F(Runner, TheScreenHidesAWidgetWhoseCanvasOrAnyCanvasAboveIsSwitchedOff) {
+  auto* root = Create("Root");
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  auto* panel = Create("Panel");
+  panel->transform()->SetParent(root->transform());
+  auto* button = Create("Button");
+  button->transform()->SetParent(panel->transform());
+  engine::UiInputDriver driver;
+  EXPECT_FALSE(driver.Hidden(*button));
+  canvas->SetEnabled(false);
+  EXPECT_TRUE(driver.Hidden(*button));
+  EXPECT_TRUE(driver.Hidden(*root));
+}
+
+TEST_F(Runner, ANearWaitTimesOutNamingBothObjectsAndNeedsAPositiveDistance) {
+  Create("Bird");
+  Create("Hero")->transform()->SetPosition({5.f, 0.f, 0.f});
+  auto& r = Play(R"([{"waitNear": "Bird", "to": "Hero", "within": 1, "timeout": 1}])");
+  EXPECT_EQ(r.state(), PlayRunner::State::Failed);
+  EXPECT_EQ(r.failure(), "t.json: step 1 (waitNear): timed out after 1 s waiting for Bird within 1 of Hero, 5.00 apart");
+  EXPECT_THROW(PlayScript::Parse(R"({"steps": [{"waitNear": "Bird", "to": "Hero", "within": 0}]})", "t.json"),
+               engine::InputError);
+  EXPECT_THROW(PlayScript::Parse(R"({"steps": [{"waitNear": "Bird", "within": 2}]})", "t.json"), engine::InputError);
 }
 
 }  // namespace

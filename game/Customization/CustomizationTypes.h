@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers the customization classes, records, enums and statics of game/Customization.
+void RegisterCustomizationTypes();
+}  // namespace game
