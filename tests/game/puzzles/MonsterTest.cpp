@@ -94,9 +94,15 @@ TEST_P(MonsterSightTest, ChasesTurnsOrPatrolsByDistanceHeightAndAngle) {
   EXPECT_EQ(monster->animator->GetBool("Attacking"), s.attacking) << s.what;
   bool patrols = !s.chases && !s.turns;
   EXPECT_EQ(monster->_randomWalk, patrols) << s.what;
-  if (patrols) EXPECT_TRUE(monster->_playerSighted) << s.what << ": a patrolling monster reads as sighted";
-  if (s.chases) EXPECT_NEAR(engine::Vec3::Distance(monster->_agent->destination(), s.player), 0.f, 0.5f) << s.what;
-  if (s.turns) EXPECT_FALSE(monster->_agent->hasPath()) << s.what;
+  if (patrols) {
+    EXPECT_TRUE(monster->_playerSighted) << s.what << ": a patrolling monster reads as sighted";
+  }
+  if (s.chases) {
+    EXPECT_NEAR(engine::Vec3::Distance(monster->_agent->destination(), s.player), 0.f, 0.5f) << s.what;
+  }
+  if (s.turns) {
+    EXPECT_FALSE(monster->_agent->hasPath()) << s.what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
