@@ -13,6 +13,9 @@
 
 #include "engine/character/NavAgent.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Statics.h"
+#include "engine/device/Prefs.h"
+#include "engine/device/PrefsStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -21,6 +24,7 @@
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneManager.h"
+#include "game/MainMenu/LevelSelectionManager.h"
 #include "game/Registration.h"
 
 namespace {
@@ -104,31 +108,92 @@ BENCHMARK(BM_NavWorldPathQuery);
 
 // Baseline: the same two nearest-polygon look-ups, polygon path and corner path on Detour itself,
 // into fixed buffers.
-void BM_DetourPathQuery(benchmark::State& state) {
-  Courtyard c;
-  const dtNavMeshQuery* query = c.mesh->detourQuery();
+// Nearest polygons, polygon path and corner path straight on Detour, into fixed buffers, from one
+// point to each of `spots` in turn.
+void DetourQueries(benchmark::State& state, const dtNavMeshQuery* query, const Vector3& from,
+                   const std::vector<Vector3>& spots) {
   dtQueryFilter filter;
   const float half[3] = {0.5f, 2.0f, 0.5f};
   dtPolyRef polys[512];
   float corners[256 * 3];
   size_t i = 0, total = 0;
   for (auto _ : state) {
-    const float from[3] = {kMonster.x, kMonster.y, kMonster.z};
-    const float to[3] = {kPlayerSpots[i].x, kPlayerSpots[i].y, kPlayerSpots[i].z};
+    const float a[3] = {from.x, from.y, from.z};
+    const float b[3] = {spots[i].x, spots[i].y, spots[i].z};
     float start[3], end[3];
     dtPolyRef startRef = 0, endRef = 0;
-    query->findNearestPoly(from, half, &filter, &startRef, start);
-    query->findNearestPoly(to, half, &filter, &endRef, end);
+    query->findNearestPoly(a, half, &filter, &startRef, start);
+    query->findNearestPoly(b, half, &filter, &endRef, end);
     int count = 0, cornerCount = 0;
     query->findPath(startRef, endRef, start, end, &filter, polys, &count, 512);
     query->findStraightPath(start, end, polys, count, corners, nullptr, nullptr, &cornerCount, 256);
     total += static_cast<size_t>(cornerCount);
-    i = (i + 1) % kPlayerSpots.size();
+    i = (i + 1) % spots.size();
   }
   state.counters["corners"] = static_cast<double>(total) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
 }
+
+void BM_DetourPathQuery(benchmark::State& state) {
+  Courtyard c;
+  DetourQueries(state, c.mesh->detourQuery(), kMonster, kPlayerSpots);
+}
 BENCHMARK(BM_DetourPathQuery);
+
+// The monster level as the game plays it: the season-2 scene entered at level 16, past its intro.
+// The monster's own agent plans to where the player stands and to spots around the statues.
+struct MonsterLevel {
+  MonsterLevel() {
+    Quiet();
+    engine::Statics::ResetAll();
+    engine::Prefs::SetStore(&prefs);
+    game::LevelSelectionManager::currentLevelIndex = 15;
+    loaded = engine::SceneManager::LoadSceneNow("Gameplay_Main_Season2_new");
+    for (int i = 0; loaded && i < 120; ++i) engine.Step(1.0 / 60);
+    engine::GameObject* monster = engine::GameObject::Find("Monster");
+    agent = monster ? monster->GetComponent<engine::NavAgent>() : nullptr;
+    mesh = engine::NavWorld::Current().Mesh();
+  }
+  ~MonsterLevel() { engine::Prefs::SetStore(nullptr); }
+  bool Ready(benchmark::State& state) const {
+    if (loaded && agent && mesh) return true;
+    state.SkipWithError("the monster level did not load with its monster and mesh");
+    return false;
+  }
+  engine::PrefsStore prefs{engine::PrefsStore::InMemory()};
+  engine::Engine engine;
+  bool loaded = false;
+  engine::NavAgent* agent = nullptr;
+  engine::NavMesh* mesh = nullptr;
+};
+
+// On the level's ground: along the road, beside the statues, by the levers and the exit.
+const std::vector<Vector3> kLevelSpots = {{-2, 0, 1}, {-2, 0, 9}, {-4, 0, 5.5}, {0, 0, 5.5},
+                                          {-2, 0, 15}, {2, 0, 20}, {-6, 0, 26}, {0, 0, 29}};
+
+void BM_MonsterLevelAgentPathQuery(benchmark::State& state) {
+  MonsterLevel level;
+  if (!level.Ready(state)) return;
+  size_t i = 0, corners = 0;
+  for (auto _ : state) {
+    level.agent->SetDestination(kLevelSpots[i]);
+    level.agent->Tick(0.0f);
+    corners += level.agent->pathCorners().size();
+    i = (i + 1) % kLevelSpots.size();
+  }
+  state.counters["corners"] = static_cast<double>(corners) / static_cast<double>(state.iterations());
+  state.counters["polygons"] = level.mesh->polygonCount();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MonsterLevelAgentPathQuery);
+
+// Baseline: the same queries straight on Detour, on the level's own mesh.
+void BM_MonsterLevelDetourPathQuery(benchmark::State& state) {
+  MonsterLevel level;
+  if (!level.Ready(state)) return;
+  DetourQueries(state, level.mesh->detourQuery(), level.agent->transform()->position(), kLevelSpots);
+}
+BENCHMARK(BM_MonsterLevelDetourPathQuery);
 
 // A square grid of n floor tiles of 4 m, every third one a 25 cm step up, as scene text; with or
 // without the walkable mark on their parent.

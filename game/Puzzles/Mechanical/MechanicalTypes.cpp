@@ -37,13 +37,42 @@
 #include "game/Puzzles/Mechanical/GridBlockHandler.h"
 #include "game/Puzzles/Mechanical/StoneHandler.h"
 #include "game/Puzzles/Mechanical/StonePickupTrigger.h"
-#include "game/Puzzles/Mechanical/StoneHolderDetector.h"
 #include "game/Puzzles/Mechanical/WeightBalancingHandler.h"
 #include "game/Puzzles/Mechanical/WeightHandlerTrigger.h"
 #include "game/Puzzles/Mechanical/WheelRotation.h"
 #include "game/Puzzles/Mechanical/GateOpenTrigger.h"
 #include "game/Puzzles/Mechanical/HandleLeverResponse.h"
 #include "game/Puzzles/Mechanical/LadderPullyTrigger.h"
+#include "game/Puzzles/Mechanical/EnemyAI.h"
+#include "game/Puzzles/Mechanical/MonsterAttackAction.h"
+#include "game/Puzzles/Mechanical/StatueTrigger.h"
+#include "game/Puzzles/Mechanical/DummyMonsterAI.h"
+#include "game/Puzzles/Mechanical/TimerButton.h"
+#include "game/Puzzles/Mechanical/StatueDestructionTrigger.h"
+#include "game/Puzzles/Mechanical/MonterAttackTrigger.h"
+#include "game/Puzzles/Mechanical/LeverTrigger.h"
+#include "game/Puzzles/Mechanical/SpikedWallHandler.h"
+#include "game/Puzzles/Mechanical/SequentialParticleActivator.h"
+#include "game/Puzzles/Mechanical/PillarOfTheAncientHandler.h"
+#include "game/Puzzles/Mechanical/PillarTrigger.h"
+#include "game/Puzzles/Mechanical/SwapObjectOnTrigger.h"
+#include "game/Puzzles/Mechanical/SwapingPlateHandler.h"
+#include "game/Puzzles/Mechanical/PortalPuzzleHandler.h"
+#include "game/Puzzles/Mechanical/PortalDoorTrigger.h"
+#include "game/Puzzles/Mechanical/MemoryPuzzleShow.h"
+#include "game/Puzzles/Mechanical/MemoryPuzzleBridgeTrigger.h"
+#include "game/Puzzles/Mechanical/MemoryPuzzleManager.h"
+#include "game/Puzzles/Mechanical/SpearHandler.h"
+#include "game/Puzzles/Mechanical/SpearTriggerHandler.h"
+#include "game/Puzzles/Mechanical/TiltMazePuzzle.h"
+#include "game/Puzzles/Mechanical/MazeIKPointDiscover.h"
+#include "game/Puzzles/Mechanical/BallTriggerInHole.h"
+#include "game/Puzzles/Mechanical/BallController.h"
+#include "game/Puzzles/Mechanical/CheckTargetedOilPipe.h"
+#include "game/Puzzles/Mechanical/CheckOilEnable.h"
+#include "game/Puzzles/Mechanical/OilTankHandle.h"
+#include "game/Puzzles/Mechanical/OilPuzzleHandler.h"
+#include "engine/core/Statics.h"
 
 namespace game {
 
@@ -93,6 +122,39 @@ void RegisterMechanicalTypes() {
   TypeRegistry::Register<GateOpenTrigger>("GateOpenTrigger");
   TypeRegistry::Register<HandleLeverResponse>("HandleLeverResponse");
   TypeRegistry::Register<LadderPullyTrigger>("LadderPullyTrigger");
+  engine::EnumNames::Register<TargetedOilPipe>({{"Pipe_1", 0}, {"Pipe_2", 1}, {"Pipe_3", 2}, {"Pipe_4", 3},
+                                                {"Pipe_5", 4}, {"Pipe_6", 5}, {"Pipe_7", 6}});
+  engine::TypeRegistry::Register<EnemyAI>("EnemyAI");
+  engine::TypeRegistry::Register<MonsterAttackAction>("MonsterAttackAction");
+  engine::TypeRegistry::Register<StatueTrigger>("StatueTrigger");
+  engine::TypeRegistry::Register<DummyMonsterAI>("DummyMonsterAI");
+  engine::TypeRegistry::Register<TimerButton>("TimerButton");
+  engine::TypeRegistry::Register<StatueDestructionTrigger>("StatueDestructionTrigger");
+  engine::TypeRegistry::Register<MonterAttackTrigger>("MonterAttackTrigger");
+  engine::TypeRegistry::Register<LeverTrigger>("LeverTrigger");
+  engine::TypeRegistry::Register<SpikedWallHandler>("SpikedWallHandler");
+  engine::TypeRegistry::Register<SequentialParticleActivator>("SequentialParticleActivator");
+  engine::TypeRegistry::Register<PillarOfTheAncientHandler>("PillarOfTheAncientHandler");
+  engine::TypeRegistry::Register<PillarTrigger>("PillarTrigger");
+  engine::TypeRegistry::Register<SwapObjectOnTrigger>("SwapObjectOnTrigger");
+  engine::TypeRegistry::Register<SwapingPlateHandler>("SwapingPlateHandler");
+  engine::TypeRegistry::Register<PortalPuzzleHandler>("PortalPuzzleHandler");
+  engine::TypeRegistry::Register<PortalDoorTrigger>("PortalDoorTrigger");
+  engine::TypeRegistry::Register<MemoryPuzzleShow>("MemoryPuzzleShow");
+  engine::TypeRegistry::Register<MemoryPuzzleBridgeTrigger>("MemoryPuzzleBridgeTrigger");
+  engine::TypeRegistry::Register<MemoryPuzzleManager>("MemoryPuzzleManager");
+  engine::TypeRegistry::Register<SpearHandler>("SpearHandler");
+  engine::TypeRegistry::Register<SpearTriggerHandler>("SpearTriggerHandler");
+  engine::TypeRegistry::Register<TiltMazePuzzle>("TiltMazePuzzle");
+  engine::TypeRegistry::Register<MazeIKPointDiscover>("MazeIKPointDiscover");
+  engine::TypeRegistry::Register<BallTriggerInHole>("BallTriggerInHole");
+  engine::TypeRegistry::Register<BallController>("BallController");
+  engine::TypeRegistry::Register<CheckTargetedOilPipe>("CheckTargetedOilPipe");
+  engine::TypeRegistry::Register<CheckOilEnable>("CheckOilEnable");
+  engine::TypeRegistry::Register<OilTankHandle>("OilTankHandle");
+  engine::TypeRegistry::Register<OilPuzzleHandler>("OilPuzzleHandler");
+  engine::Statics::Register("MonsterAttackAction", [] { MonsterAttackAction::lightEnableIndexCount = 0; });
+  engine::Statics::Register("MazeIKPointDiscover", [] { MazeIKPointDiscover::checkerCount = 0; });
 }
 
 }  // namespace game

@@ -1,21 +1,39 @@
 #include "game/Puzzles/Mechanical/SwapSoundPlateHandler.h"
 
 #include "engine/core/Log.h"
-#include "engine/tween/TweenClip.h"
-#include "game/Gameplay/FiniteStateHandler.h"
-#include "game/Gameplay/LevelHandler/LevelCompletion.h"
-#include "game/Gameplay/LevelHandler/LevelHandler.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
 
 namespace {
 
-void PlayClip(const engine::Ref<engine::GameObject>& door, const char* id) {
-  if (!door) return;
-  if (auto* clip = door->GetComponent<engine::TweenClip>()) clip->PlayById(id);
+// Across to where the other stands, keeping its own depth, then in along z.
+void CrossOver(engine::GameObject* plate, const engine::Vector3& from, const engine::Vector3& to) {
+  engine::Transform* t = plate->transform();
+  engine::TransformTweens::Move(t, {to.x, to.y, from.z}, SwapSoundPlateHandler::kCrossSeconds).OnComplete([t, to] {
+    engine::TransformTweens::Move(t, to, SwapSoundPlateHandler::kCloseInSeconds);
+  });
 }
 
 }  // namespace
+
+void SwapSoundPlateHandler::SwapObjects(int triggerIndex) {
+  int n = static_cast<int>(objectsToSwap.size());
+  if (n <= 1) return;
+  int i = ((triggerIndex % n) + n) % n;
+  int j = (i + 1) % n;
+  engine::Ref<engine::GameObject> a = objectsToSwap[i], b = objectsToSwap[j];
+  if (!a || !b) return;
+  engine::Vector3 pa = a->transform()->position(), pb = b->transform()->position();
+  CrossOver(a.Get(), pa, pb);
+  CrossOver(b.Get(), pb, pa);
+  objectsToSwap[i] = b;
+  objectsToSwap[j] = a;
+  IsObjectsInCorrectOrder();
+  engine::Log::Info("Swapped " + a->name() + " with " + b->name());
+}
 
 bool SwapSoundPlateHandler::IsObjectsInCorrectOrder() {
   if (objectsToSwap.size() != swapingPlateHandler.size()) {
@@ -37,16 +55,14 @@ void SwapSoundPlateHandler::CheckLevelComplete() {
 }
 
 engine::Routine SwapSoundPlateHandler::OpenDoors() {
-  if (doorCamera) doorCamera->SetActive(true);
-  if (auto hub = FiniteStateHandler::instance) hub->OnClickCutscenePanelEnable();
+  PuzzleSteps::SetActive(doorCamera, true);
+  PuzzleSteps::BeginCutscene();
   co_await engine::WaitForSeconds(1.f);
-  PlayClip(leftDoor, "DL");
-  PlayClip(rightDoor, "DR");
+  PuzzleSteps::PlayClip(leftDoor, "DL");
+  PuzzleSteps::PlayClip(rightDoor, "DR");
   co_await engine::WaitForSeconds(1.f);
-  if (LevelHandler* level = CurrentLevel(); level && level->levelCompletionTrigger)
-    level->levelCompletionTrigger->SetActive(true);
-  if (auto hub = FiniteStateHandler::instance) hub->OnClickPlayerControlEnable();
-  if (doorCamera) doorCamera->SetActive(false);
+  PuzzleSteps::OpenLevelExit();
+  PuzzleSteps::EndCutscene(doorCamera);
 }
 
 void SwapSoundPlateHandler::Bind(engine::ClassBinder<SwapSoundPlateHandler>& b) {
@@ -57,7 +73,8 @@ void SwapSoundPlateHandler::Bind(engine::ClassBinder<SwapSoundPlateHandler>& b) 
       .Field("objectsToSwap", &H::objectsToSwap)
       .Field("swapingPlateHandler", &H::swapingPlateHandler)
       .Field("isCompleted", &H::isCompleted)
-      .Method("CheckLevelComplete", &H::CheckLevelComplete);
+      .Method("CheckLevelComplete", &H::CheckLevelComplete)
+      .Method("SwapObjects", &H::SwapObjects);
 }
 
 }  // namespace game
