@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/UI/GaugeTween.h"
 
 namespace game {
 
@@ -53,17 +54,6 @@ void Place(engine::GameObject* avatar, engine::Vector2 anchored, engine::Vector3
       .SetTarget(avatar->transform());
   FadeIn(avatar->GetComponent<engine::Image>(), seconds);
   FadeIn(FirstChildImage(avatar), seconds);
-}
-
-void FillTo(const engine::Ref<engine::Image>& image, float value, float seconds) {
-  if (!image) return;
-  engine::Ref<engine::Image> img = image;
-  engine::Tween::To<float>([img] { return img ? img->fillAmount() : 0.f; },
-                           [img](float v) {
-                             if (img) img->SetFillAmount(v);
-                           },
-                           value, seconds)
-      .SetTarget(img.Get());
 }
 
 }  // namespace
@@ -126,8 +116,8 @@ void AvatarActiveAnimation::PlayerHealthUpdate(GameplayUIEnum _currentPlayer) {
   } else {
     return;
   }
-  FillTo(currentPlayerFiller, front->health / 100.f, 0.5f);
-  FillTo(previousPlayerFiller, back->health / 100.f, 0.5f);
+  GaugeTween::Fill(currentPlayerFiller, front->health / 100.f, 0.5f, true);
+  GaugeTween::Fill(previousPlayerFiller, back->health / 100.f, 0.5f, true);
 }
 
 void AvatarActiveAnimation::Bind(engine::ClassBinder<AvatarActiveAnimation>& b) {

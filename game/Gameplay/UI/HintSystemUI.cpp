@@ -9,6 +9,7 @@
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
+#include "game/Gameplay/UI/HubRoutines.h"
 #include "game/Gameplay/UI/LevelPanelSupport.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 #include "game/Services/Analytics/FirebaseFunnel.h"
@@ -112,9 +113,7 @@ void HintSystemUI::OnSetHint(int currentHinitIndex, const std::vector<HintProper
   if (!hint.ghostParticleCamera) return;
   SetActive(hint.ghostParticle, true);
   SetActive(hint.ghostParticleCamera, true);
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  engine::Script* host = hub && hub->gameObject()->activeInHierarchy() ? static_cast<engine::Script*>(hub) : this;
-  host->StartCoroutine(DisableGhostCameraCoroutine(hint));
+  HubRoutines::Start(this, DisableGhostCameraCoroutine(hint));
 }
 
 engine::Routine HintSystemUI::DisableGhostCameraCoroutine(HintProperties hint) {

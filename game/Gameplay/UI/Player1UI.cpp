@@ -3,12 +3,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/character/LadderAction.h"
 #include "engine/core/Time.h"
-#include "engine/tween/Easing.h"
 #include "game/Gameplay/AppConstant.h"
 #include "game/Gameplay/AppEventManager.h"
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
+#include "game/Gameplay/UI/GaugeTween.h"
+#include "game/Gameplay/UI/HubRoutines.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 
 namespace game {
@@ -39,14 +40,6 @@ FreezeAbilityManager* LevelFreezeManager() {
 const GameData* Record() {
   JsonHandler* record = JsonHandler::instance.Get();
   return record ? &record->_gameData : nullptr;
-}
-
-// A routine that must outlive this panel's switch-off runs on the hub; with no hub it runs on
-// the panel, which is still better than dropping the step.
-engine::Coroutine StartOnHub(engine::Script* fallback, engine::Routine routine) {
-  FiniteStateHandler* hub = Hub();
-  engine::Script* host = hub && hub->gameObject()->activeInHierarchy() ? static_cast<engine::Script*>(hub) : fallback;
-  return host->StartCoroutine(std::move(routine));
 }
 
 }  // namespace
@@ -129,7 +122,7 @@ void Player1UI::OnHammerButtonClick() {
     return;
 
   enablePlayerInputs(false);
-  StartOnHub(this, HammerCooldownRoutine());
+  HubRoutines::Start(this, HammerCooldownRoutine());
   CloseOnBoarding(true);
   SetHammerInteractable(false);
   if (engine::Animator* animator = player->GetComponent<engine::Animator>()) animator->Play(HammerSmash);
@@ -185,19 +178,8 @@ float Player1UI::GaugeMean() const {
 }
 
 void Player1UI::TweenGauges(float to, float seconds) {
-  auto gauge = [to, seconds](const engine::Ref<engine::Image>& image) {
-    if (!image) return engine::Tween();
-    engine::Ref<engine::Image> img = image;
-    return engine::Tween::To<float>([img] { return img ? img->fillAmount() : 0.f; },
-                                    [img](float v) {
-                                      if (img) img->SetFillAmount(v);
-                                    },
-                                    to, seconds)
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(img.Get());
-  };
-  fillTween_ = gauge(_filler);
-  avatarFillTween_ = gauge(_filler_avatar);
+  fillTween_ = GaugeTween::Fill(_filler, to, seconds);
+  avatarFillTween_ = GaugeTween::Fill(_filler_avatar, to, seconds);
 }
 
 void Player1UI::OnClickFreezeBtn() {
@@ -209,7 +191,7 @@ void Player1UI::OnClickFreezeBtn() {
     StopCoroutine(freezeCoroutine);
     KillGaugeTweens();
     currentFill = GaugeMean();
-    StartOnHub(this, StartUnfreezeRoutine());
+    HubRoutines::Start(this, StartUnfreezeRoutine());
     return;
   }
   if (isUnfreezing) {
@@ -217,7 +199,7 @@ void Player1UI::OnClickFreezeBtn() {
     currentFill = GaugeMean();
     isUnfreezing = false;
   }
-  freezeCoroutine = StartOnHub(this, FreezeRoutine());
+  freezeCoroutine = HubRoutines::Start(this, FreezeRoutine());
 }
 
 engine::Routine Player1UI::FreezeRoutine() {
@@ -236,7 +218,7 @@ engine::Routine Player1UI::FreezeRoutine() {
     elapsed += engine::Time::deltaTime();
     currentFill = GaugeMean();
   }
-  if (isFreezing) StartOnHub(this, StartUnfreezeRoutine());
+  if (isFreezing) HubRoutines::Start(this, StartUnfreezeRoutine());
 }
 
 engine::Routine Player1UI::StartUnfreezeRoutine() {
@@ -261,7 +243,7 @@ engine::Routine Player1UI::StartUnfreezeRoutine() {
   if (!draining()) co_return;
   isUnfreezing = false;
   currentFill = 0.f;
-  StartOnHub(this, FreezeCooldown());
+  HubRoutines::Start(this, FreezeCooldown());
 }
 
 engine::Routine Player1UI::FreezeCooldown() {

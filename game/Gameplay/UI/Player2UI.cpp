@@ -1,29 +1,11 @@
 #include "game/Gameplay/UI/Player2UI.h"
 
-#include "engine/tween/Easing.h"
-#include "engine/tween/Tween.h"
 #include "game/Gameplay/Behaviours/InstansiateObject.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/UI/GaugeTween.h"
+#include "game/Gameplay/UI/HubRoutines.h"
 
 namespace game {
-
-namespace {
-
-void FillOver(const engine::Ref<engine::Image>& image, float seconds) {
-  engine::Image* i = image.Get();
-  if (!i) return;
-  i->SetFillAmount(0.f);
-  engine::Ref<engine::Image> img = image;
-  engine::Tween::To<float>([img] { return img ? img->fillAmount() : 0.f; },
-                           [img](float v) {
-                             if (img) img->SetFillAmount(v);
-                           },
-                           1.f, seconds)
-      .SetEase(engine::Ease::Linear)
-      .SetTarget(i);
-}
-
-}  // namespace
 
 void Player2UI::OnBigJumpButtonClick() {
   FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
@@ -39,20 +21,20 @@ void Player2UI::OnBigJumpButtonClick() {
 }
 
 void Player2UI::ButtonEnableInCustomTime() {
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  engine::Script* host = hub && hub->gameObject()->activeInHierarchy() ? static_cast<engine::Script*>(hub) : this;
-  host->StartCoroutine(EnableInTime(_enableTime));
+  HubRoutines::Start(this, EnableInTime(_enableTime));
 }
 
 engine::Routine Player2UI::EnableInTime(float _time) {
   engine::Ref<Player2UI> self(this);
   if (engine::Button* b = _touchButton.Get()) b->SetInteractable(false);
-  FillOver(_filler, _time);
+  if (engine::Image* i = _filler.Get()) i->SetFillAmount(0.f);
+  GaugeTween::Fill(_filler, 1.f, _time);
   engine::TouchButton* touch = _taplixsTouchBtn.Get();
   bool touchShown = touch && touch->gameObject()->activeSelf();
   if (touchShown) {
     touch->SetEnabled(false);
-    FillOver(_taplixsfiller, _time);
+    if (engine::Image* i = _taplixsfiller.Get()) i->SetFillAmount(0.f);
+    GaugeTween::Fill(_taplixsfiller, 1.f, _time);
     if (engine::GameObject* g = _disableSceneObject.Get()) g->SetActive(true);
   }
   co_await engine::WaitForSeconds(_time);
