@@ -180,6 +180,11 @@ PlayRunner::Poll PlayRunner::Start(const PlayScript::Step& s) {
       input_.TouchDown(0, s.center - Vector2(s.from / 2, 0.f));
       input_.TouchDown(1, s.center + Vector2(s.from / 2, 0.f));
       return Poll::Waiting;
+    case Kind::Tap:
+      // Queued together, the input shows the touch begun in one frame and ended in the next.
+      input_.TouchDown(0, s.center);
+      input_.TouchUp(0);
+      return Poll::Done;
     case Kind::Device:
       try {
         Device::Change(s.patch, s.where);

@@ -1,5 +1,6 @@
 #include "game/Puzzles/Mechanical/MechanicalTypes.h"
 
+#include "engine/core/Statics.h"
 #include "engine/reflect/JsonCodec.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/Puzzles/Mechanical/BlockHandler.h"
@@ -27,6 +28,24 @@
 #include "game/Puzzles/Mechanical/ChairliftRotator.h"
 #include "game/Puzzles/Mechanical/GearMovementDisable.h"
 #include "game/Puzzles/Mechanical/SwapSoundPlateHandler.h"
+#include "game/Puzzles/Mechanical/SpikeTrigger.h"
+#include "game/Puzzles/Mechanical/SoundPortalTrigger.h"
+#include "game/Puzzles/Mechanical/SmoothRotateHandler.h"
+#include "game/Puzzles/Mechanical/HiddernWallTrigger.h"
+#include "game/Puzzles/Mechanical/PushableCageEnableActionTrigger.h"
+#include "game/Puzzles/Mechanical/RiddleTrigger.h"
+#include "game/Puzzles/Mechanical/TrigGreen.h"
+#include "game/Puzzles/Mechanical/HammerBreakTrigger.h"
+#include "game/Puzzles/Mechanical/SmashTriggerHandler.h"
+#include "game/Puzzles/Mechanical/TunnelTrigger.h"
+#include "game/Puzzles/Mechanical/TunnelExitTrigger.h"
+#include "game/Puzzles/Mechanical/TuunelExitAfterTask.h"
+#include "game/Puzzles/Mechanical/GravePuzzleHandler.h"
+#include "game/Puzzles/Mechanical/RollerSelector.h"
+#include "game/Puzzles/Mechanical/CountIndex.h"
+#include "game/Puzzles/Mechanical/CounterDeductor.h"
+#include "game/Puzzles/Mechanical/AngleDeductor.h"
+#include "game/Puzzles/Mechanical/GemHolderTrigger.h"
 
 namespace game {
 
@@ -59,6 +78,25 @@ void RegisterMechanicalTypes() {
   engine::TypeRegistry::Register<ChairliftRotator>("ChairliftRotator");
   engine::TypeRegistry::Register<GearMovementDisable>("GearMovementDisable");
   engine::TypeRegistry::Register<SwapSoundPlateHandler>("SwapSoundPlateHandler");
+  engine::TypeRegistry::Register<SpikeTrigger>("SpikeTrigger");
+  engine::TypeRegistry::Register<SoundPortalTrigger>("SoundPortalTrigger");
+  engine::TypeRegistry::Register<SmoothRotateHandler>("SmoothRotateHandler");
+  engine::TypeRegistry::Register<HiddernWallTrigger>("HiddernWallTrigger");
+  engine::TypeRegistry::Register<PushableCageEnableActionTrigger>("PushableCageEnableActionTrigger");
+  engine::TypeRegistry::Register<RiddleTrigger>("RiddleTrigger");
+  engine::TypeRegistry::Register<TrigGreen>("TrigGreen");
+  engine::TypeRegistry::Register<HammerBreakTrigger>("HammerBreakTrigger");
+  engine::TypeRegistry::Register<SmashTriggerHandler>("SmashTriggerHandler");
+  engine::TypeRegistry::Register<TunnelTrigger>("TunnelTrigger");
+  engine::TypeRegistry::Register<TunnelExitTrigger>("TunnelExitTrigger");
+  engine::TypeRegistry::Register<TuunelExitAfterTask>("TuunelExitAfterTask");
+  engine::TypeRegistry::Register<GravePuzzleHandler>("GravePuzzleHandler");
+  engine::TypeRegistry::Register<RollerSelector>("RollerSelector");
+  engine::TypeRegistry::Register<CountIndex>("CountIndex");
+  engine::TypeRegistry::Register<CounterDeductor>("CounterDeductor");
+  engine::TypeRegistry::Register<AngleDeductor>("AngleDeductor");
+  engine::TypeRegistry::Register<GemHolderTrigger>("GemHolderTrigger");
+  engine::Statics::Register("GemHolderTrigger", [] { GemHolderTrigger::ResetStatics(); });
 }
 
 }  // namespace game
