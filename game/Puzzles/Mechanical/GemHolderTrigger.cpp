@@ -46,7 +46,7 @@ engine::Routine GemHolderTrigger::PickGem(engine::Ref<engine::GameObject> player
   if (!hasPuzzle) engine::Object::Destroy(gameObject());
 }
 
-engine::Routine GemHolderTrigger::DropGem(engine::Ref<engine::GameObject> player) {
+engine::Routine GemHolderTrigger::DropGem(engine::Ref<engine::GameObject>) {
   PlayerData* data = Player1Data();
   if (!gemInHand || !data) co_return;
   // Both modes place the gem that is in her hands; matching mode then compares it with its own.

@@ -7,20 +7,20 @@
 namespace game {
 
 namespace {
-TutorialManager* Tutorial() {
+TutorialManager* HubTutorial() {
   FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
   return hub ? hub->Tutorial() : nullptr;
 }
 }  // namespace
 
 void PushableCageEnableActionTrigger::Start() {
-  TutorialManager* tutorial = Tutorial();
+  TutorialManager* tutorial = HubTutorial();
   if (tutorial && !tutorial->IsActionExit) gameObject()->SetActive(false);
 }
 
 void PushableCageEnableActionTrigger::OnTriggerEnter(engine::Collider* other) {
   if (!other || !other->CompareTag("Finish")) return;
-  if (TutorialManager* tutorial = Tutorial()) StartCoroutine(tutorial->OnTutorialStart(currentTutorialState, true));
+  if (TutorialManager* tutorial = HubTutorial()) StartCoroutine(tutorial->OnTutorialStart(currentTutorialState, true));
   Invoke("DisableGameobject", kGoneSeconds);
 }
 

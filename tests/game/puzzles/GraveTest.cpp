@@ -1,4 +1,6 @@
 // The grave's rollers and the gem holders.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimatorController.h"
@@ -18,6 +20,15 @@
 
 namespace game {
 namespace {
+
+// Stands for a scene binding that calls a method every frame.
+class CallEachFrame : public engine::Script {
+ public:
+  std::function<void()> call;
+  void Update() override {
+    if (call) call();
+  }
+};
 
 class GraveTest : public PuzzleWorld {
  protected:
@@ -94,10 +105,11 @@ TEST_F(GraveTest, TheSelectorsHandleChoosesTheRollerThePulleyTurns) {
 }
 
 TEST_F(GraveTest, AMarkerBeforeAnyRollerIsChosenIsIgnored) {
+  const int errors = Errors();
   Read(1);
   for (const auto& r : grave->rollerProperties) EXPECT_FALSE(r.CanNumberMatch);
   EXPECT_EQ(completions, 0);
-  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(Errors(), errors);
 }
 
 TEST_F(GraveTest, AMarkerPastTheNumberClearsTheGlowAndSmoke) {
@@ -143,10 +155,13 @@ TEST_F(GraveTest, AMatchedNumberLightsItsEffectAndTurnsTheRollerWhichAMismatchPu
   grave->ActiveRoller(1);
   engine::Transform* roller = grave->rollerProperties[1].RollerObject.Get();
   grave->objectDirection = RotationDirection::Up;
-  Step();
-  grave->OnValueMatch(2);
+  auto* binding = Create("EveryFrame")->AddComponent<CallEachFrame>();
+  binding->call = [this] { grave->OnValueMatch(2); };
+  RunFor(0.5);
+  binding->call = nullptr;
   EXPECT_TRUE(grave->rollerProperties[1].CountingObjectPartical[2]->gameObject()->activeSelf());
-  EXPECT_GT(engine::Quat::Angle(engine::Quat::Identity, roller->localRotation()), 0.1f);
+  EXPECT_NEAR(engine::Quat::Angle(engine::Quat::Identity, roller->localRotation()), 5.f, 0.5f)
+      << "10 degrees a second for half a second";
   grave->OnValueMatch(9);  // a number without an effect changes nothing more
   grave->valueNotMatch();
   for (const auto& effect : grave->rollerProperties[1].CountingObjectPartical)
@@ -159,11 +174,13 @@ TEST_F(GraveTest, TheCompletionShotEndsBothInteractionsOpensTheGraveAndLeavesThe
   grave->gemHolder = Create("GemHolder");
   grave->gemHolder->SetActive(false);
   auto* doorObject = Create("GraveDoor");
+  doorObject->SetActive(false);  // the clip takes its values when it wakes
   auto* door = doorObject->AddComponent<engine::TweenClip>();
   door->kind = engine::TweenClipKind::LocalMove;
   door->endValue = {0.f, -2.f, 0.f};
   door->duration = 1.f;
   door->autoPlay = false;
+  doorObject->SetActive(true);
   grave->graveDoor = door;
   Step();
   Control(p2);  // player 2 turned the last roller

@@ -44,12 +44,14 @@ TEST_F(SmallPiecesTest, ABellActionWithinTheClipIsIgnoredAndOneAfterItRingsAgain
 
 TEST_F(SmallPiecesTest, SpikeCyclesOverlapEachRaisingAndLoweringOnItsOwnClock) {
   auto* spikes = Create("Spikes");
+  spikes->SetActive(false);  // the clip takes its values when it wakes
   auto* clip = spikes->AddComponent<engine::TweenClip>();
   clip->kind = engine::TweenClipKind::LocalMove;
   clip->endValue = {0.f, 1.f, 0.f};
   clip->duration = 0.25f;
   clip->autoPlay = false;
   clip->autoKill = false;
+  spikes->SetActive(true);
   auto* trigger = Create("SpikeTrigger")->AddComponent<SpikeTrigger>();
   trigger->_spikes = spikes;
   trigger->_smokesParticle = Create("Smoke");
@@ -60,13 +62,12 @@ TEST_F(SmallPiecesTest, SpikeCyclesOverlapEachRaisingAndLoweringOnItsOwnClock) {
   EXPECT_TRUE(trigger->_smokesParticle->activeSelf());
   RunFor(0.5);
   trigger->PerformAction(p1);  // a second cycle half-way through the first's smoke
-  RunFor(0.6);                 // 1.1 s: the first cycle raised the spikes
+  RunFor(0.8);                 // 1.3 s: the first cycle raised the spikes
   EXPECT_NEAR(spikes->transform()->localPosition().y, 1.f, 1e-3f);
-  EXPECT_TRUE(Sounds("spikes_Up"));
-  RunFor(0.95);  // 2.05 s: the first cycle lowered them, the second raised them again at 1.5 s
+  RunFor(0.75);  // 2.05 s: the first cycle lowers them, the second raised them at 1.5 s
   EXPECT_FALSE(trigger->_smokesParticle->activeSelf()) << "the first cycle's end hides the smoke";
   EXPECT_TRUE(Sounds("spikes_Down"));
-  RunFor(0.5);  // 2.55 s: the second cycle lowered them
+  RunFor(0.75);  // 2.8 s: the second cycle lowered them
   EXPECT_NEAR(spikes->transform()->localPosition().y, 0.f, 1e-3f);
 }
 

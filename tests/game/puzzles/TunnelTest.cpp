@@ -17,8 +17,9 @@ namespace {
 class TunnelTest : public PuzzleWorld {
  protected:
   TunnelTest() {
-    body = p2->AddComponent<engine::Rigidbody>();
-    capsule = p2->AddComponent<engine::CapsuleCollider>();
+    // The character package's motor made his body and capsule.
+    body = p2->GetComponent<engine::Rigidbody>();
+    capsule = p2->GetComponent<engine::CapsuleCollider>();
     ik = p2->AddComponent<engine::BodyIK>();
     players->player2Data.fullBodyBipedIK = ik;
     players->player2Data.rigidbody = body;
@@ -87,7 +88,7 @@ TEST_F(TunnelTest, TheEntranceHidesBothForFiveSixtyFiveAndBringsHimBackCrawlingW
   RunFor(5.6);
   EXPECT_FALSE(p1->activeSelf());
   EXPECT_FALSE(p2->activeSelf());
-  RunFor(0.06);
+  RunFor(0.1);
   EXPECT_TRUE(p1->activeSelf());
   EXPECT_TRUE(p2->activeSelf());
   EXPECT_NEAR(p1->transform()->position().x, -4.f, 1e-4f) << "player 1 comes back where she was";
@@ -98,7 +99,7 @@ TEST_F(TunnelTest, TheEntranceHidesBothForFiveSixtyFiveAndBringsHimBackCrawlingW
   EXPECT_EQ(ik->rightHandEffector().target.Get(), entrance->rightIkHandle.Get());
   EXPECT_FALSE(Crouching());
 
-  RunFor(0.25);
+  RunFor(0.2);
   EXPECT_FALSE(body->isKinematic());
   EXPECT_TRUE(capsule->enabled());
   EXPECT_TRUE(Crouching());
