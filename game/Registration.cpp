@@ -27,8 +27,10 @@
 #include "game/Puzzles/Light/LightPuzzleTypes.h"
 #include "game/Puzzles/Light/LightTypes.h"
 #include "game/Puzzles/Mechanical/MechanicalTypes.h"
+#include "game/Services/Common/PAD/PadTypes.h"
 #include "game/Services/ServiceChecksTypes.h"
 #include "game/Services/ServicesTypes.h"
+#include "game/Services/Startup/StartupTypes.h"
 
 namespace game {
 
@@ -49,6 +51,8 @@ void RegisterAllTypes() {
   RegisterGameplayTypes();
   RegisterServicesTypes();
   RegisterServiceChecksTypes();
+  RegisterPadTypes();
+  RegisterStartupTypes();
   RegisterUtilitiesTypes();
   RegisterTriggerTypes();
   RegisterLevelTypes();

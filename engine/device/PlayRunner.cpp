@@ -44,7 +44,8 @@ std::string Describe(const PlayScript::Step& s) {
     case Kind::Axis: return fmt::format("{} = {}{}", s.text, s.value, s.seconds > 0 ? fmt::format(" for {} s", s.seconds) : "");
     case Kind::Tilt: return fmt::format("({}, {}, {})", s.vector.x, s.vector.y, s.vector.z);
     case Kind::Pinch: return fmt::format("{} -> {} px over {} s", s.from, s.to, s.seconds);
-    case Kind::Device: return s.patch.dump();
+    case Kind::Device:
+    case Kind::Relaunch: return s.patch.dump();
     case Kind::ExpectQuit: return fmt::format("code {}", s.code);
     default: return s.text;
   }
@@ -65,6 +66,19 @@ void PlayRunner::Begin() {
   });
   sceneHandle_ = SceneManager::sceneLoaded().Subscribe([this](Scene* s, LoadSceneMode) { scenes_.push_back(s->name()); });
   subscribed_ = true;
+}
+
+const Json& PlayRunner::relaunchPrefs() const {
+  static const Json none = Json::object();
+  if (!relaunch_ || cursor_ >= static_cast<int>(script_.steps.size())) return none;
+  return script_.steps[static_cast<size_t>(cursor_)].patch;
+}
+
+void PlayRunner::Relaunched() {
+  relaunch_ = false;
+  relaunched_ = true;
+  sceneHandle_ = SceneManager::sceneLoaded().Subscribe([this](Scene* s, LoadSceneMode) { scenes_.push_back(s->name()); });
+  stepStart_ = Engine::Current().time().unscaledTime;
 }
 
 bool PlayRunner::LogHas(const std::string& text, bool part) const {
@@ -205,6 +219,10 @@ PlayRunner::Poll PlayRunner::Start(const PlayScript::Step& s) {
       return ExpectEvent(s);
     case Kind::ExpectPref:
       return ExpectPref(s);
+    case Kind::Relaunch:
+      relaunch_ = true;
+      relaunched_ = false;
+      return Poll::Waiting;
     default:
       return Check(s);
   }
@@ -281,6 +299,8 @@ PlayRunner::Poll PlayRunner::Check(const PlayScript::Step& s) {
       input_.TouchUp(1);
       return Poll::Done;
     }
+    case Kind::Relaunch:
+      return relaunched_ ? Poll::Done : Poll::Waiting;
     case Kind::ExpectQuit:
       if (!quit_) return TimedOut(s, fmt::format("the application to quit with code {}", s.code));
       if (quitCode_ == s.code) return Poll::Done;

@@ -33,6 +33,11 @@ class PlayRunner {
   void Update();
   // Ends the run when the application quit (an expectQuit step may still take it).
   void ApplicationQuit(int code);
+  // A relaunch step is due: the session ends the game as on quit, starts it again, then calls
+  // Relaunched with the new Engine current.
+  bool relaunchRequested() const { return relaunch_; }
+  const Json& relaunchPrefs() const;
+  void Relaunched();
   // Ends the run at a time limit with steps left.
   void TimeLimit(double seconds);
 
@@ -73,6 +78,8 @@ class PlayRunner {
   bool ownLine_ = false;
   EventHandle sceneHandle_ = 0;
   bool subscribed_ = false;
+  bool relaunch_ = false;
+  bool relaunched_ = false;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ const std::vector<std::pair<std::string, PlayScript::Kind>>& Actions() {
       {"device", K::Device},       {"expectLog", K::ExpectLog},
       {"expectLogPart", K::ExpectLogPart}, {"expectScene", K::ExpectScene},
       {"expectEvent", K::ExpectEvent},     {"expectPref", K::ExpectPref},
-      {"expectQuit", K::ExpectQuit}};
+      {"expectQuit", K::ExpectQuit},       {"relaunch", K::Relaunch}};
   return actions;
 }
 
@@ -189,6 +189,19 @@ PlayScript::Step PlayScript::ParseStep(const Json& j, int number, const std::str
     case Kind::ExpectQuit:
       f.Read(action, s.code);
       break;
+    case Kind::Relaunch: {
+      const Json* r = f.Raw(action);
+      if (!r->is_object()) f.Fail(action, "expected an object (optionally {\"prefs\": {key: value}})");
+      s.patch = Json::object();
+      for (auto& [key, value] : r->items()) {
+        if (key != "prefs") f.Fail(action, "unknown key " + key);
+        if (!value.is_object()) f.Fail(action, "prefs: expected an object of key: value");
+        for (auto& [k, v] : value.items())
+          if (v.is_null()) f.Fail(action, "prefs: the value of " + k + " is empty");
+        s.patch = value;
+      }
+      break;
+    }
   }
   f.Finish();
   return s;

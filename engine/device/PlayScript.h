@@ -2,6 +2,9 @@
 // A play script: the timed and awaited steps that drive a run of the game, read strictly from
 // JSON (content/scripts/*.json):
 //   {"name": "...", "device": "default", "start": {...}, "steps": [ {"wait": 2}, {"click": "Canvas/Play"}, ... ]}
+// {"relaunch": {}} ends the game as on quit and starts it again from the first scene with the
+// store as it was left; {"relaunch": {"prefs": {...}}} first changes the store (a JSON record
+// given as an object is merged into the stored record field by field).
 // The optional start header says where the run begins: "prefs" (key: value) is the saved store to
 // begin with, "season" and "level" (always together) a level to enter; see PlaySession.
 // Each step has one action key, optional "at" (absolute unscaled seconds: the step waits until
@@ -22,7 +25,7 @@ class PlayScript {
   enum class Kind {
     Wait, Load, WaitLog, WaitLogPart, WaitScene, WaitActive, WaitInactive, WaitNear,
     Click, Hold, Drag, Axis, Key, Tilt, Pinch, Tap, Device,
-    ExpectLog, ExpectLogPart, ExpectScene, ExpectEvent, ExpectPref, ExpectQuit,
+    ExpectLog, ExpectLogPart, ExpectScene, ExpectEvent, ExpectPref, ExpectQuit, Relaunch,
   };
   struct Step {
     Kind kind = Kind::Wait;
@@ -39,7 +42,7 @@ class PlayScript {
     float from = 0, to = 0;         // pinch finger distances, pixels
     Vector2 center{540.f, 960.f};   // pinch; tap: the screen point
     Vector2 pixels{0.f, 0.f};       // drag: the whole movement
-    Json patch;                     // device
+    Json patch;                     // device; relaunch: the prefs to write (key: value)
     std::optional<int> count;       // expectEvent
     Json params;                    // expectEvent: parameter values that must match
     Json equals;                    // expectPref (null: the key must exist)

@@ -123,6 +123,9 @@ std::vector<std::string> PlayScriptCheck::Faults(const PlayScript& script, const
           faults.push_back(s.where + ": there is no scene " + s.text + " (content/scenes/" + s.text + ".json)");
         else visit(s.text);
         break;
+      case PlayScript::Kind::Relaunch:
+        if (!ProjectSettings::scenes().empty()) visit(ProjectSettings::scenes().front());
+        break;
       case PlayScript::Kind::Key:
         if (!input.IsKeyName(s.text)) faults.push_back(s.where + ": unknown key \"" + s.text + "\"");
         break;

@@ -111,21 +111,64 @@ std::string StartScene(const PlayScript& script, const PlaySession::Options& o) 
   return scene;
 }
 
-// The store a start header begins with.
-void WriteStartStore(const PlayScript& script, const PlaySession::Options& o) {
-  const PlayScript::Start& start = *script.start;
-  Prefs::DeleteAll();
-  for (auto& [key, value] : start.prefs.items()) {
+// Writes key: value pairs of a script into the store; with `merge`, an object given for a key
+// that holds a JSON record changes only the fields it names.
+void WritePrefs(const Json& prefs, bool merge) {
+  for (auto& [key, value] : prefs.items()) {
+    if (merge && value.is_object() && Prefs::HasKey(key)) {
+      Json stored = Json::parse(Prefs::GetString(key), nullptr, false);
+      if (stored.is_object()) {
+        stored.merge_patch(value);
+        Prefs::SetString(key, stored.dump());
+        continue;
+      }
+    }
     if (value.is_string()) Prefs::SetString(key, value.get<std::string>());
     else if (value.is_boolean()) Prefs::SetInt(key, value.get<bool>() ? 1 : 0);
     else if (value.is_number_integer()) Prefs::SetInt(key, value.get<int>());
     else if (value.is_number()) Prefs::SetFloat(key, value.get<float>());
     else Prefs::SetString(key, value.dump());
   }
+}
+
+// The store a start header begins with.
+void WriteStartStore(const PlayScript& script, const PlaySession::Options& o) {
+  const PlayScript::Start& start = *script.start;
+  Prefs::DeleteAll();
+  WritePrefs(start.prefs, false);
   if (start.season) o.enterLevel(*start.season, *start.level);
   Prefs::Save();
   Log::Info("[Run] Start: a store of {} key(s){}", start.prefs.size(),
             start.season ? fmt::format(", season {} level {}", *start.season, *start.level) : std::string());
+}
+
+// Ends the game as on quit and starts it again on the same phone and the store as it was left
+// (read back from the disk), after writing `patch` into it. The caller loads the first scene.
+std::unique_ptr<Engine> Relaunch(std::unique_ptr<Engine> old, std::unique_ptr<PrefsStore>& prefs, const fs::path& dir,
+                                 const Json& patch, double& simulated, long long& frames) {
+  Log::Info("[Run] Relaunch: the game ends as on quit and starts again");
+  old->Quit(0);
+  DeviceProfile phone = Device::profile();
+  const double ran = old->time().unscaledTime;
+  // What the timeline has yet to change keeps its place on the clock of the new run.
+  std::vector<DeviceProfile::TimedChange> later;
+  for (auto& c : phone.timeline)
+    if (c.at > ran) later.push_back({c.at - ran, c.change});
+  phone.timeline = later;
+  simulated += ran;
+  frames += old->time().frameCount;
+  old.reset();
+  Statics::ResetAll();
+  prefs.reset(new PrefsStore(PrefsStore::InFile(dir / "prefs.json")));
+  auto fresh = std::make_unique<Engine>();
+  PrefsFrameFlush::Install(prefs.get());
+  Device::Use(phone);
+  Application::SetPersistentDataPath(dir.string());
+  if (!patch.empty()) {
+    WritePrefs(patch, true);
+    Prefs::Save();
+  }
+  return fresh;
 }
 
 }  // namespace
@@ -208,18 +251,25 @@ int PlaySession::Run(const Options& o, ScriptInputDriver& input, std::ostream& o
     }
   } guard{quietSink};
 
-  const fs::path dir(o.dataDir);
+  // A script with a start header plays on a store of its own, so the player's store is left alone.
+  fs::path dir(o.dataDir);
+  if (script.start) {
+    dir = dir / "scripts" / fs::path(scriptPath).stem();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir, ec);
+  }
   std::unique_ptr<PrefsStore> prefs(new PrefsStore(PrefsStore::InFile(dir / "prefs.json")));
   int code = 0;
   std::string savedLevel;
   double simulated = 0, wall = 0;
   long long frames = 0;
+  PlayRunner runner(script, input);
   {
-    Engine engine;
+    auto engine = std::make_unique<Engine>();
     PrefsFrameFlush::Install(prefs.get());
     Device::Use(profile);
     Application::SetPersistentDataPath(dir.string());
-    PlayRunner runner(script, input);
     runner.Begin();
     Log::Info("[Run] Script {}, device {}, data folder {}", scriptPath, profilePath, dir.string());
 
@@ -235,25 +285,31 @@ int PlaySession::Run(const Options& o, ScriptInputDriver& input, std::ostream& o
     for (;;) {
       runner.Update();
       if (runner.state() == PlayRunner::State::Failed) break;
-      const double now = engine.time().unscaledTime;
+      if (runner.relaunchRequested()) {
+        engine = Relaunch(std::move(engine), prefs, dir, runner.relaunchPrefs(), simulated, frames);
+        runner.Relaunched();
+        SceneManager::LoadSceneNow(ProjectSettings::scenes().front());
+        continue;
+      }
+      const double now = simulated + engine->time().unscaledTime;
       if (o.seconds > 0 && now + 1e-9 >= o.seconds) {
         runner.TimeLimit(o.seconds);
         break;
       }
       if (runner.state() == PlayRunner::State::Finished && o.seconds <= 0) break;
       finishedBeforeQuit = runner.state() == PlayRunner::State::Finished;
-      engine.Step(dt);
-      if (engine.quitRequested()) {
-        runner.ApplicationQuit(engine.quitCode());
+      engine->Step(dt);
+      if (engine->quitRequested()) {
+        runner.ApplicationQuit(engine->quitCode());
         break;
       }
     }
     if (runner.state() == PlayRunner::State::Failed) code = runner.exitCode();
-    else if (engine.quitRequested() && finishedBeforeQuit) code = engine.quitCode();
-    if (!engine.quitRequested()) engine.Quit(code);
+    else if (engine->quitRequested() && finishedBeforeQuit) code = engine->quitCode();
+    if (!engine->quitRequested()) engine->Quit(code);
     wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    simulated = engine.time().unscaledTime;
-    frames = engine.time().frameCount;
+    simulated += engine->time().unscaledTime;
+    frames += engine->time().frameCount;
     savedLevel = SavedLevel(*prefs, o.savedLevelKey, o.savedLevelField);
     PrintSummary(out, runner, scriptPath, Device::profile(), savedLevel, simulated, frames, wall, code);
   }

@@ -3,10 +3,15 @@
 // profile, opens the prefs store in the data folder, starts at the first scene of the project,
 // runs frames on the simulated clock while the script plays, and prints a summary.
 //
-// A script with a start header plays on a store of its own: the store in the data folder is
-// emptied, the header's "prefs" are written into it, and for a "season" and "level" the game's
+// A script with a start header plays on a store of its own, in the folder scripts/<script name>
+// under the data folder, emptied first (the player's own store is left alone); the header's
+// "prefs" are written into it, and for a "season" and "level" the game's
 // enterLevel writes the saved record that unlocks that level and chooses it; the run then begins
 // in the scene startScene names instead of the project's first scene.
+//
+// A relaunch step ends the game as on quit (quit callbacks, the store written) and starts a new
+// Engine on the same phone and the store as left, at the project's first scene; the summary counts
+// the simulated time and frames of every launch.
 //
 // Bad input (a missing or malformed script or profile, an unknown step, a scene or key that does
 // not exist, a profile change that does not apply) ends the run before anything is written to

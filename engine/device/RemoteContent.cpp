@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
+#include "engine/scene/DataAsset.h"
+#include "engine/scene/SceneFile.h"
 
 namespace engine {
 
@@ -82,6 +85,65 @@ std::shared_ptr<SceneLoadOperation> RemoteContent::LoadScene(const std::string& 
             mode == LoadSceneMode::Single ? "single" : "additive",
             activateOnLoad ? "active on load" : "activation held back", priority);
   return op;
+}
+
+namespace {
+// An answer by key after the key's load time: `make` gives the result, or nothing for a key that
+// holds no such content; the profile's load error fails it first.
+template <class R>
+std::shared_ptr<ServiceResult<R>> AnswerByKey(const std::string& what, const std::string& key,
+                                              std::function<bool(R&)> make) {
+  auto op = std::make_shared<ServiceResult<R>>(what + " " + key);
+  const DeviceProfile::ContentKey& k = Device::profile().Key(key);
+  Log::Info("[RemoteContent] {} {}", what, key);
+  std::string error = k.loadError;
+  std::weak_ptr<ServiceResult<R>> weak = op;
+  Device::Schedule(k.loadSeconds, [weak, what, key, error, make] {
+    auto live = weak.lock();
+    if (!live || !live->IsValid()) return;
+    R result{};
+    if (error.empty() && make(result)) {
+      live->SetResult(result);
+      Log::Info("[RemoteContent] {} {} -> done", what, key);
+      live->Finish();
+      return;
+    }
+    std::string why = error.empty() ? "Invalid key: " + key : error;
+    Log::Info("[RemoteContent] {} {} -> failed: {}", what, key, why);
+    live->Finish(why);
+  });
+  return op;
+}
+}  // namespace
+
+std::shared_ptr<ServiceResult<Object*>> RemoteContent::LoadAssetAsync(const std::string& key) {
+  RemoteContent& rc = Instance();
+  auto op = AnswerByKey<Object*>("Load asset", key, [key](Object*& out) {
+    out = Assets::Load(key);
+    return out != nullptr;
+  });
+  rc.Track(op);
+  return op;
+}
+
+std::shared_ptr<ServiceResult<Ref<GameObject>>> RemoteContent::InstantiateAsync(const std::string& key) {
+  RemoteContent& rc = Instance();
+  auto op = AnswerByKey<Ref<GameObject>>("Instantiate", key, [key](Ref<GameObject>& out) {
+    GameObject* prototype = Templates::Get(key);
+    GameObject* copy = prototype ? Instantiate(prototype) : nullptr;
+    if (!copy) return false;
+    copy->SetName(prototype->name());
+    out = copy;
+    return true;
+  });
+  rc.Track(op);
+  return op;
+}
+
+void RemoteContent::ReleaseInstance(const std::shared_ptr<ServiceResult<Ref<GameObject>>>& handle) {
+  if (handle && handle->IsValid())
+    if (GameObject* copy = handle->result().Get()) Object::Destroy(copy);
+  Release(handle);
 }
 
 void RemoteContent::Release(const std::shared_ptr<ServiceOperation>& handle) {

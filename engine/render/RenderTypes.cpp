@@ -8,6 +8,8 @@
 #include "engine/render/PostEffectVolume.h"
 #include "engine/render/ShaderVariantSet.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ void RegisterRenderTypes() {
   EnumNames::Register<LightShadows>({{"None", 0}, {"Hard", 1}, {"Soft", 2}});
   TypeRegistry::Register<Material>("Material");
   TypeRegistry::Register<Texture>("Texture");
+  TypeRegistry::Register<Sprite>("Sprite");
+  TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
   TypeRegistry::Register<Renderer>("Renderer");
   TypeRegistry::Register<MeshRenderer>("MeshRenderer");
   TypeRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");

@@ -20,9 +20,20 @@ void Image::SetNativeSize() {
   rect->SetSizeDelta(*size);
 }
 
+void Image::SetSprite(Sprite* asset) {
+  spriteAsset_.Reset(asset);
+  if (asset) sprite_ = asset->name();
+}
+
+void Image::OnFieldsLoaded() {
+  SetFillAmount(fillAmount_);
+  if (spriteAsset_) sprite_ = spriteAsset_->name();
+}
+
 void Image::Bind(ClassBinder<Image>& b) {
   b.Base<Graphic>();
   b.Field("sprite", &Image::sprite_);
+  b.Field("spriteAsset", &Image::spriteAsset_);
   b.Field("fillAmount", &Image::fillAmount_);
   b.Field("preserveAspect", &Image::preserveAspect_);
 }

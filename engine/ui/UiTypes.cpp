@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ControlSpriteAnimator.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/LocalizedText.h"
@@ -38,6 +39,7 @@ void RegisterUiTypes() {
   TypeRegistry::Register<Image>("Image");
   TypeRegistry::Register<RawImage>("RawImage");
   TypeRegistry::Register<Text>("Text");
+  TypeRegistry::Register<Font>("Font");
   TypeRegistry::Register<RichText>("RichText");
   TypeRegistry::Register<Button>("Button");
   TypeRegistry::Register<Toggle>("Toggle");

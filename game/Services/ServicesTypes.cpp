@@ -11,11 +11,9 @@
 #include "game/Services/Ads/RewardedRetryPanel.h"
 #include "game/Services/Ads/WelcomeBackPanel.h"
 #include "game/Services/Analytics/AnalyticsStartup.h"
-#include "game/Services/Common/PAD/PackDownloadManager.h"
 #include "game/Services/RemoteConfig/BuildConfig.h"
 #include "game/Services/RemoteConfig/EditorMono.h"
 #include "game/Services/RemoteConfig/RemoteConfig.h"
-#include "game/Services/Startup/Splash.h"
 
 namespace game {
 
@@ -34,14 +32,11 @@ void RegisterServicesTypes() {
   TypeRegistry::Register<AdLoadingPanel>("AdLoadingPanel");
   TypeRegistry::Register<RewardedRetryPanel>("RewardedRetryPanel");
   TypeRegistry::Register<WelcomeBackPanel>("WelcomeBackPanel");
-  TypeRegistry::Register<Splash>("Splash");
-  TypeRegistry::Register<PackDownloadManager>("PackDownloadManager");
 
   engine::Statics::Register("RemoteConfig", [] {
     RemoteConfig::Instance.Reset();
     RemoteConfig::IsSeason2Unlocked = false;
   });
-  engine::Statics::Register("PackDownloadManager", [] { PackDownloadManager::Instance.Reset(); });
   engine::Statics::Register("AdManager", [] {
     AdManager::instance.Reset();
     AdManager::IsAdsInit = false;

@@ -13,6 +13,7 @@
 #include "game/MainMenu/LevelSelectionManager.h"
 #include "game/MainMenu/SeasonSelectionPanel.h"
 #include "game/Services/Analytics/FirebaseFunnel.h"
+#include "game/Services/Startup/SceneLoader.h"
 
 namespace game {
 
@@ -113,6 +114,7 @@ void GameplayUIStateManager::SwitchToLoadingScreen(const std::string& sceneName)
     }
   }
   AppEventManager::ScenetoLoad = name;
+  if (SceneLoader* loader = SceneLoader::Instance.Get()) loader->sceneName = name;
   if (!loadingPanel) {
     engine::Log::Warning("No loading panel to show for {0}", name);
     return;

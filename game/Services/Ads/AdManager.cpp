@@ -14,6 +14,7 @@
 #include "game/Services/Ads/RewardedRetryPanel.h"
 #include "game/Services/Ads/WelcomeBackPanel.h"
 #include "game/Services/RemoteConfig/RemoteConfig.h"
+#include "game/Services/Startup/InitScreenTxtManager.h"
 
 namespace game {
 
@@ -65,6 +66,7 @@ bool AdManager::IsDebugBuild() {
 // ---------------------------------------------------------------- start-up
 
 void AdManager::Init(const RootConfig& config, const std::optional<Root>& inapp) {
+  InitScreenTxtManager::Show(InitScreenTxtManager::LoadingText_ID);
   if (!config.IsComplete()) {
     AdLog::Error("Ad settings without monetization, adsEnablingControl or ads: ads not started");
     return;

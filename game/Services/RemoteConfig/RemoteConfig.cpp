@@ -9,6 +9,7 @@
 #include "game/Services/Ads/AdManager.h"
 #include "game/Services/ForcedUpdate/ForceUpdate.h"
 #include "game/Services/InternetCheck/NoInternetPanel.h"
+#include "game/Services/Startup/InitScreenTxtManager.h"
 
 namespace game {
 
@@ -62,6 +63,7 @@ void RemoteConfig::InitializeFirebase() {
 
 std::shared_ptr<engine::ServiceOperation> RemoteConfig::FetchRemoteConfigValues() {
   Log::Info("Fetching data...");
+  InitScreenTxtManager::Show(InitScreenTxtManager::Fetch_Txt_ID);
   auto continued = std::make_shared<engine::ServiceOperation>("remote configuration values");
   auto fetch = RemoteConfigService::Fetch(0);
   engine::Ref<RemoteConfig> self(this);

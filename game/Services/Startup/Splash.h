@@ -1,14 +1,11 @@
 #pragma once
-// Splash: the loading panel of the menus and the gameplay screen. Each time it is switched on it
-// waits 1 s, takes the requested scene (AppEventManager::ScenetoLoad, "Gameplay_Main" standing
-// for the current season's gameplay scene), clears the request and loads the scene: a gameplay
-// scene at once with the load's progress on the bar, any other behind a 3 s bar.
-//
-// This is the loading panel as the menus need it; the start-up road's choice of a scene when none
-// is requested, the scene loader and the splash interstitial come with the start-up screens.
+// Splash: the loading screen. Each time it is switched on it waits 1 s, decides the next scene
+// (a request in AppEventManager::ScenetoLoad, else the start-up rules of the saved record), and
+// loads it through the scene loader: a gameplay scene at once with the loader's progress on the
+// bar, any other scene behind a bar that fills over `delayTime`.
 #include <string>
 
-#include "engine/core/Routine.h"
+#include "engine/reflect/ClassBinder.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,7 +17,7 @@ class Splash : public UIBaseState {
  public:
   std::string sceneName;
   bool splasher = false;
-  float delayTime = 3.f;
+  float delayTime = 3;
   engine::Ref<engine::Text> loadingTimeText;
   engine::Ref<engine::Image> loadingSlider;
   bool loadStarted = false;
@@ -29,22 +26,21 @@ class Splash : public UIBaseState {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
-  // The request, mapped and cleared; empty when nothing was requested.
-  std::string DetermineNextScene();
-  void HandleLoadingEvent(const std::string& scene);
-  // Fill and "<percent>%" (rounded half to even).
   void UpdateLoadingUI(float value);
-  // The end of the bar of a non-gameplay scene; once per switch-on.
-  void LoadScene();
-
+  std::string DetermineNextScene();
+  static std::string GetPackNameForScene(const std::string& scene);
   static bool IsGameplayScene(const std::string& scene);
+  void HandleLoadingEvent(const std::string& scene);
+  void LoadScene();
+  void RestartLoading(float newTimer);
+
   static void Bind(engine::ClassBinder<Splash>& b);
 
  private:
   engine::Routine LoadingRoutine();
-  engine::Routine GameplayLoadRoutine(std::string scene);
-  float barValue_ = 0.f;
+  engine::Routine GameplayLoad();
 };
 
 }  // namespace game

@@ -52,13 +52,14 @@ class Session : public ::testing::Test {
   std::ostringstream out, err;
 };
 
-TEST_F(Session, TheDefaultScriptPlaysThePlatformShowcaseAndPasses) {
+TEST_F(Session, TheShowcaseScriptPlaysThePlatformShowcaseAndPasses) {
+  options.script = "showcase";
   EXPECT_EQ(Run(), 0) << out.str() << err.str();
   const std::string s = out.str();
   EXPECT_NE(s.find("Result: passed (exit 0)"), std::string::npos) << s;
-  EXPECT_NE(s.find("Scenes visited: Boot, DeviceShowcase"), std::string::npos) << s;
+  EXPECT_NE(s.find("Scenes visited: LogoScreen, DeviceShowcase"), std::string::npos) << s;
   EXPECT_NE(s.find("ad_impression x1"), std::string::npos) << s;
-  EXPECT_NE(s.find("Saved level: none"), std::string::npos) << s;
+  EXPECT_NE(s.find("Saved level: 0"), std::string::npos) << "the first scene made the record: " << s;
   ASSERT_TRUE(fs::exists(data / "prefs.json"));
   std::ifstream in(data / "prefs.json");
   std::string saved((std::istreambuf_iterator<char>(in)), {});
@@ -130,26 +131,29 @@ TEST_F(Session, TheTimeLimitCutsAScriptShortAsAFailureOrRunsOnAfterItsEnd) {
 TEST_F(Session, ClickAndHoldPathsAreLookedForInTheScenesTheScriptIsInBeforeItPlays) {
   options.script = Write("s.json", R"({"steps": [{"click": "Canvas/HelloButton"}, {"load": "DeviceShowcase"},
     {"waitScene": "DeviceShowcase"}, {"hold": "Canvas/NoSuchButton", "seconds": 1}, {"click": "Canvas/HelloButton"},
-    {"click": "World/Ground"}]})");
+    {"click": "LogoCanvas/LogoPanel"}]})");
   EXPECT_EQ(Run(), 2);
   // Each path not found in the scene the script is in by then, and nothing else.
   EXPECT_EQ(err.str(), "twofold: bad input: " + options.script +
-                           ": step 1 (click): no object \"Canvas/HelloButton\" in the scene Boot (nor in a template)\n" +
+                           ": step 1 (click): no object \"Canvas/HelloButton\" in the scene LogoScreen (nor in a template)\n" +
                            options.script +
                            ": step 4 (hold): no object \"Canvas/NoSuchButton\" in the scene DeviceShowcase (nor in "
-                           "Boot, nor in a template)\n");
+                           "LogoScreen, nor in a template)\n");
   EXPECT_FALSE(fs::exists(data)) << "the data folder is untouched";
 }
 
 TEST_F(Session, HiddenAndNearWaitsHaveTheirPathsLookedForToo) {
   // A misspelt path would read as hidden at once: it is refused before playing.
-  options.script = Write("s.json", R"({"steps": [{"waitInactive": "World/Ground"}, {"waitInactive": "World/Grund"},
+  options.script = Write("s.json", R"({"steps": [{"load": "Boot"}, {"waitScene": "Boot"},
+    {"waitInactive": "World/Ground"}, {"waitInactive": "World/Grund"},
     {"waitNear": "World/Ground", "to": "World/Nowhere", "within": 1}]})");
   EXPECT_EQ(Run(), 2);
   EXPECT_EQ(err.str(), "twofold: bad input: " + options.script +
-                           ": step 2 (waitInactive): no object \"World/Grund\" in the scene Boot (nor in a template)\n" +
+                           ": step 4 (waitInactive): no object \"World/Grund\" in the scene Boot (nor in LogoScreen, "
+                           "nor in a template)\n" +
                            options.script +
-                           ": step 3 (waitNear): no object \"World/Nowhere\" in the scene Boot (nor in a template)\n");
+                           ": step 5 (waitNear): no object \"World/Nowhere\" in the scene Boot (nor in LogoScreen, "
+                           "nor in a template)\n");
 }
 
 TEST_F(Session, ASavedRecordShowsAsTheSavedLevel) {
@@ -182,9 +186,12 @@ TEST_F(Session, AStartHeaderPlaysOnItsOwnStoreAndBeginsInTheSceneOfItsLevel) {
   EXPECT_EQ(Run(), 0) << out.str() << err.str();
   EXPECT_EQ(entered, (std::vector<std::pair<int, int>>{{1, 4}}));
   EXPECT_NE(out.str().find("Scenes visited: DeviceShowcase\n"), std::string::npos) << out.str();
-  std::ifstream in(data / "prefs.json");
-  std::string saved((std::istreambuf_iterator<char>(in)), {});
+  std::ifstream own(data / "scripts" / "s" / "prefs.json");
+  std::string saved((std::istreambuf_iterator<char>(own)), {});
   EXPECT_EQ(saved.find("\"old\""), std::string::npos) << "the store begins as the header says: " << saved;
+  std::ifstream players(data / "prefs.json");
+  std::string kept((std::istreambuf_iterator<char>(players)), {});
+  EXPECT_NE(kept.find("\"old\""), std::string::npos) << "the player's own store is left alone";
 
   // The game refuses the numbers, or names a scene that is not there: bad input, nothing written.
   fs::remove_all(data);
@@ -197,6 +204,29 @@ TEST_F(Session, AStartHeaderPlaysOnItsOwnStoreAndBeginsInTheSceneOfItsLevel) {
   EXPECT_NE(err.str().find("start: there is no scene Nowhere"), std::string::npos) << err.str();
   EXPECT_TRUE(entered.empty());
   EXPECT_FALSE(fs::exists(data));
+}
+
+TEST_F(Session, ARelaunchStartsAgainOnTheStoreAsLeftWithItsChanges) {
+  options.script = Write("s.json", R"({"start": {"prefs": {"rec": {"a": 1, "b": 2}, "n": 5}}, "steps": [
+      {"wait": 0.5},
+      {"relaunch": {"prefs": {"rec": {"b": 3}, "m": "x"}}},
+      {"expectPref": "rec", "field": "a", "equals": 1},
+      {"expectPref": "rec", "field": "b", "equals": 3},
+      {"expectPref": "m", "equals": "x"},
+      {"expectPref": "n", "equals": 5},
+      {"wait": 0.5},
+      {"relaunch": {}},
+      {"expectPref": "m", "equals": "x"}]})");
+  EXPECT_EQ(Run(), 0) << out.str() << err.str();
+  EXPECT_NE(out.str().find("Scenes visited: LogoScreen, LogoScreen, LogoScreen\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Simulated 1.0"), std::string::npos) << "the clock of the run goes on: " << out.str();
+
+  for (const char* bad : {R"({"relaunch": 3})", R"({"relaunch": {"store": {}}})", R"({"relaunch": {"prefs": {"k": null}}})"}) {
+    SCOPED_TRACE(bad);
+    options.script = Write("s.json", std::string(R"({"steps": [)") + bad + "]}");
+    EXPECT_EQ(Run(), 2);
+    EXPECT_NE(err.str().find("step 1 (relaunch)"), std::string::npos) << err.str();
+  }
 }
 
 TEST_F(Session, ALevelToStartAtNeedsTheGamesHook) {

@@ -24,6 +24,7 @@
 #include "game/MainMenu/MainMenuStateManager.h"
 #include "game/MainMenu/SeasonSelectionPanel.h"
 #include "game/Gameplay/UI/SettingsPanel.h"
+#include "game/Services/Startup/SceneLoader.h"
 #include "game/Services/Startup/Splash.h"
 #include "tests/game/common/AudioHelpers.h"
 #include "tests/game/common/RecordHelpers.h"
@@ -41,6 +42,7 @@ class MenuWorld : public services_test::AdsWorld {
 
   void SetUp() override {
     record = common_test::AddHandler(Create("Record"), 100);
+    Create("SceneLoader")->AddComponent<game::SceneLoader>();  // the loading panel loads through it
     Step();  // the record loads on its first frame
     MakeAudio();
   }

@@ -2,6 +2,8 @@
 // its download, and the refusals (an index that is no button, a locked season).
 #include <gtest/gtest.h>
 
+#include "engine/device/Device.h"
+
 #include "engine/ui/UiAnimation.h"
 #include "game/Services/Common/PAD/PackDownloadManager.h"
 #include "tests/game/menus/MenuWorld.h"
@@ -15,7 +17,14 @@ class Seasons : public MenuWorld {
  protected:
   void SetUp() override {
     MenuWorld::SetUp();
-    downloads = Create("PackDownloadManager")->AddComponent<game::PackDownloadManager>();
+    // Store downloads that run until the test ends them.
+    for (const char* pack : {"CustomOnDemand", "Season3OnDemand"})
+      engine::Device::profile().assetPacks.packs[pack].downloadSeconds = 600;
+    engine::GameObject* go = Create("PackDownloadManager");
+    go->SetActive(false);
+    downloads = go->AddComponent<game::PackDownloadManager>();
+    downloads->downloadMode = game::PackDownloadManager::DownloadMode::RawPAD;
+    go->SetActive(true);
     BuildMenu();
     Step();
   }

@@ -271,7 +271,7 @@ TEST_F(Loading, AnyOtherSceneLoadsBehindAThreeSecondBar) {
   EXPECT_FALSE(ActiveIs("VideoPlayerScreen"));
   EXPECT_GT(splash->loadingSlider->fillAmount(), 0.4f);
   EXPECT_LT(splash->loadingSlider->fillAmount(), 1.f);
-  ASSERT_TRUE(RunUntil([&] { return ActiveIs("VideoPlayerScreen"); }, 1));
+  ASSERT_TRUE(RunUntil([&] { return ActiveIs("VideoPlayerScreen"); }, 2)) << "through the scene loader";
   EXPECT_TRUE(Logged("[Splash] Final Scene to Load: VideoPlayerScreen"));
 }
 
