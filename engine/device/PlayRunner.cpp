@@ -44,6 +44,7 @@ std::string Describe(const PlayScript::Step& s) {
     case Kind::Axis: return fmt::format("{} = {}{}", s.text, s.value, s.seconds > 0 ? fmt::format(" for {} s", s.seconds) : "");
     case Kind::Tilt: return fmt::format("({}, {}, {})", s.vector.x, s.vector.y, s.vector.z);
     case Kind::Pinch: return fmt::format("{} -> {} px over {} s", s.from, s.to, s.seconds);
+    case Kind::Tap: return fmt::format("at ({}, {})", s.center.x, s.center.y);
     case Kind::Device:
     case Kind::Relaunch: return s.patch.dump();
     case Kind::ExpectQuit: return fmt::format("code {}", s.code);
