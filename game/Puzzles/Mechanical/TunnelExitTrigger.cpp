@@ -11,10 +11,6 @@
 namespace game {
 
 namespace {
-engine::BodyIK* IKOf(engine::GameObject* player) {
-  PlayerData* data = PuzzleSteps::DataOf(player);
-  return data && data->fullBodyBipedIK ? data->fullBodyBipedIK.Get() : player->GetComponent<engine::BodyIK>();
-}
 void Crouch() {
   if (FiniteStateHandler* hub = FiniteStateHandler::instance.Get()) hub->OnCrouchButtonClick();
 }
@@ -22,6 +18,12 @@ void PlayDrop(engine::GameObject* player) {
   if (engine::Animator* animator = PuzzleSteps::AnimatorOf(player)) animator->Play("Drop");
 }
 }  // namespace
+
+engine::BodyIK* TunnelExitTrigger::BodyIKOf(engine::GameObject* player) {
+  if (!player) return nullptr;
+  PlayerData* data = PuzzleSteps::DataOf(player);
+  return data && data->fullBodyBipedIK ? data->fullBodyBipedIK.Get() : player->GetComponent<engine::BodyIK>();
+}
 
 TargetFollower* TunnelExitTrigger::FollowerOf(const engine::Ref<engine::GameObject>& camera) {
   if (!camera) return nullptr;
@@ -45,7 +47,7 @@ engine::Routine TunnelExitTrigger::TorchRoutine(engine::Ref<engine::GameObject> 
     co_await engine::WaitForSeconds(kStandUpWait);
     if (!player) co_return;
     Crouch();
-    Utilities::PlayRightHandIKAnimation(nullptr, nullptr, IKOf(player.Get()), false, 0.f, 0.f);
+    Utilities::PlayRightHandIKAnimation(nullptr, nullptr, BodyIKOf(player.Get()), false, 0.f, 0.f);
     co_await engine::WaitForSeconds(kDropWait);
     if (!player) co_return;
     PlayDrop(player.Get());
@@ -61,7 +63,7 @@ engine::Routine TunnelExitTrigger::TorchRoutine(engine::Ref<engine::GameObject> 
   co_await engine::WaitForSeconds(kHandOverSeconds);
   if (!player) co_return;
   // No new targets: the hand goes back to the grip the entrance set.
-  Utilities::PlayRightHandIKAnimation(nullptr, nullptr, IKOf(player.Get()), true, 0.f, 1.f);
+  Utilities::PlayRightHandIKAnimation(nullptr, nullptr, BodyIKOf(player.Get()), true, 0.f, 1.f);
   SetTorchParent(torch.Get(), playerTorchParent.Get(), {0.f, 0.f, 0.f}, {0.f, 0.f, 0.f}, kHeldHeight);
   Crouch();
   Utilities::FreezCharacterMovement(player.Get(), true);

@@ -9,6 +9,10 @@
 #include "engine/reflect/ClassBinder.h"
 #include "game/Puzzles/PuzzleInteractive.h"
 
+namespace engine {
+class BodyIK;
+}
+
 namespace game {
 
 class TargetFollower;
@@ -44,6 +48,8 @@ class TunnelExitTrigger : public PuzzleComponent {
 
   // The follow object of a camera object's virtual camera, when it carries a follower.
   static TargetFollower* FollowerOf(const engine::Ref<engine::GameObject>& camera);
+  // The character's full-body IK: its record's, else the one on its object.
+  static engine::BodyIK* BodyIKOf(engine::GameObject* player);
 };
 
 }  // namespace game

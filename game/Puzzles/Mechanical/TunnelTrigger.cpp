@@ -6,6 +6,7 @@
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Gameplay/Utilities/Utilities.h"
+#include "game/Puzzles/Mechanical/TunnelExitTrigger.h"
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
@@ -58,10 +59,8 @@ void TunnelTrigger::SetupCutScene(engine::GameObject* player) {
 
 void TunnelTrigger::EndCutScene(engine::GameObject* player) {
   PuzzleSteps::SetActive(cutScene, false);
-  PlayerData* data = PuzzleSteps::DataOf(player);
   Utilities::PlayRightHandIKAnimation(rightIkHandle.Get(), rightIkHandleElbow.Get(),
-                                      data ? data->fullBodyBipedIK.Get() : player->GetComponent<engine::BodyIK>(),
-                                      true, 0.f, 1.f);
+                                      TunnelExitTrigger::BodyIKOf(player), true, 0.f, 1.f);
   if (environmentTorch) {
     environmentTorch->SetActive(true);
     environmentTorch->transform()->SetParent(torchParent.Get(), false);

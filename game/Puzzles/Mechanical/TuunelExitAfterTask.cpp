@@ -3,6 +3,7 @@
 #include "engine/anim/BodyIK.h"
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
+#include "game/Puzzles/Mechanical/TunnelExitTrigger.h"
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
@@ -27,11 +28,7 @@ engine::Routine TuunelExitAfterTask::ExitTunnel(engine::Ref<engine::GameObject> 
   hub = FiniteStateHandler::instance.Get();
   if (hub) hub->OnCrouchButtonClick();
   if (torch) engine::Object::Destroy(torch.Get());
-  if (boy) {
-    PlayerData* data = PuzzleSteps::DataOf(boy);
-    engine::BodyIK* ik = data && data->fullBodyBipedIK ? data->fullBodyBipedIK.Get() : boy->GetComponent<engine::BodyIK>();
-    if (ik) ik->SetEnabled(false);
-  }
+  if (engine::BodyIK* ik = TunnelExitTrigger::BodyIKOf(boy)) ik->SetEnabled(false);
   if (hub) hub->OnClickPlayerControlEnable();
 }
 
