@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/ClassBinder.h"
 #include "game/Gameplay/LevelHandler/FreezeAbilityManager.h"
+#include "game/Gameplay/LevelHandler/HintProperties.h"
 #include "game/Gameplay/Player/PlayerEnums.h"
 #include "game/Gameplay/QuestSystem/QuestInfoSO.h"
 
@@ -45,19 +46,6 @@ struct BirdProperties {
   static void Bind(engine::ClassBinder<BirdProperties>& b) { b.Field("BirdSpawnPoint", &BirdProperties::BirdSpawnPoint); }
 };
 
-struct HintProperties {
-  engine::Ref<engine::GameObject> ghostParticle;
-  engine::Ref<engine::GameObject> ghostParticleCamera;
-  std::string Description = "Null";
-  std::string DescriptionWordId;
-  static void Bind(engine::ClassBinder<HintProperties>& b) {
-    b.Field("ghostParticle", &HintProperties::ghostParticle)
-        .Field("ghostParticleCamera", &HintProperties::ghostParticleCamera)
-        .Field("Description", &HintProperties::Description)
-        .Field("DescriptionWordId", &HintProperties::DescriptionWordId, {.names = engine::ContentName::Word});
-  }
-};
-
 class LevelHandler : public engine::Script {
  public:
   PlayerControl controlEnableOnStart = PlayerControl::Player_1;
@@ -70,6 +58,9 @@ class LevelHandler : public engine::Script {
   int levelCompletorCounter = 0;
   engine::Ref<engine::GameObject> adObject;
   std::vector<HintProperties> LevelHint;
+  std::string riddleDescriptionWordId;
+  std::string RiddleicutreSprite;
+  std::string HintPicutreSprite;
   int doorOpenPlayerLimit = 0;
   bool isFirstTimeTrigger = false;
   bool isDoorOpen = false;

@@ -69,7 +69,10 @@ void GamePlayPanel::WatchGameplayAd() {
 
 void GamePlayPanel::OnBuyReward() {
   FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  if (hub && hub->gameplayUIStateManager) hub->gameplayUIStateManager->SwitchHintSystemUI();
+  GameplayUIStateManager* ui = hub ? hub->gameplayUIStateManager.Get() : nullptr;
+  if (ui) ui->SwitchHintSystemUI();
+  // The book is open by now: the hint unlocks on its open page.
+  if (HintSystemUI* book = ui ? ui->HintSystemUIPanel.Get() : nullptr) book->OnBuyReward();
   SetObjectActive(GameplayWatchAdbtn, false);
   FirebaseFunnel::Ui_Interaction("Hint_Gameplay_Show_Level_" + std::to_string(LevelSelectionManager::currentLevelIndex + 1));
 }

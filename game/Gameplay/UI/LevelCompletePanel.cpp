@@ -1,5 +1,7 @@
 #include "game/Gameplay/UI/LevelCompletePanel.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/Customization/LevelCompletionCheck.h"
@@ -8,8 +10,10 @@
 #include "game/Gameplay/Common/AudioManager.h"
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/UI/LevelPanelSupport.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 #include "game/MainMenu/SeasonSelectionPanel.h"
+#include "game/Services/Analytics/FirebaseFunnel.h"
 #include "game/Services/Ads/AdManager.h"
 
 namespace game {
@@ -30,6 +34,10 @@ void LevelCompletePanel::Awake() {
   }
 }
 
+void LevelCompletePanel::Start() {
+  FirebaseFunnel::Level_Complete(LevelPanelSupport::LevelNumber(), LevelPanelSupport::Variant());
+}
+
 void LevelCompletePanel::OnEnable() {
   UIBaseState::OnEnable();
   if (AdManager* ads = LiveAds()) ads->ShowBanner(BannerPlacement::SmallBanner);
@@ -41,9 +49,7 @@ void LevelCompletePanel::OnDisable() {
   if (AdManager* ads = LiveAds()) ads->HideBanner(BannerPlacement::SmallBanner);
 }
 
-void LevelCompletePanel::PlaySound(const std::string& str) {
-  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(str, AudioSourceType::Sound, false, 1, 1);
-}
+void LevelCompletePanel::PlaySound(const std::string& str) { LevelPanelSupport::PlaySound(str); }
 
 void LevelCompletePanel::CheckLevelAndSeason() {
   FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
@@ -89,6 +95,8 @@ void LevelCompletePanel::OnContinueButtonClicked(bool canShowAd) {
 }
 
 engine::Routine LevelCompletePanel::HandleContinue(bool canShowAd) {
+  // Dropped at once: the loading screen below switches this panel off.
+  LevelPanelSupport::StartMemoryClear(this);
   AppEventManager::SetWaterFreezeState(false);
   FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
   GameplayUIStateManager* ui = hub ? hub->gameplayUIStateManager.Get() : nullptr;
@@ -105,6 +113,24 @@ engine::Routine LevelCompletePanel::HandleContinue(bool canShowAd) {
   if (AdManager* ads = LiveAds()) ads->ShowInterstitialAd(InterstitialPlacement::LevelCompletePanelButtons);
 }
 
+void LevelCompletePanel::OnRestartButtonClicked() {
+  PlaySound(AppConstant::UI_Click_2);
+  LevelSelectionManager::currentLevelIndex = std::max(0, LevelSelectionManager::currentLevelIndex - 1);
+  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
+  if (hub && hub->gameplayUIStateManager) hub->gameplayUIStateManager->SwitchToLoadingScreen(AppConstant::GameplayMain);
+  FirebaseFunnel::Level_Restart(LevelPanelSupport::LevelNumber(), LevelPanelSupport::Variant());
+  AppEventManager::SetWaterFreezeState(false);
+  if (AdManager* ads = LiveAds()) ads->ShowInterstitialAd(InterstitialPlacement::LevelCompletePanelButtons);
+}
+
+void LevelCompletePanel::OnHomeButtonClicked() {
+  PlaySound(AppConstant::UI_Click_2);
+  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
+  if (hub && hub->gameplayUIStateManager) hub->gameplayUIStateManager->SwitchToLoadingScreen(AppConstant::MainMenu);
+  if (AdManager* ads = LiveAds()) ads->ShowInterstitialAd(InterstitialPlacement::LevelCompletePanelButtons);
+  AppEventManager::SetWaterFreezeState(false);
+}
+
 void LevelCompletePanel::Bind(engine::ClassBinder<LevelCompletePanel>& b) {
   b.Base<UIBaseState>()
       .Field("CurrentSeason", &LevelCompletePanel::CurrentSeason)
@@ -113,6 +139,8 @@ void LevelCompletePanel::Bind(engine::ClassBinder<LevelCompletePanel>& b) {
       .Field("Male", &LevelCompletePanel::Male)
       .Field("rewardPopup", &LevelCompletePanel::rewardPopup)
       .Method("OnContinueButtonClicked", &LevelCompletePanel::OnContinueButtonClicked)
+      .Method("OnRestartButtonClicked", &LevelCompletePanel::OnRestartButtonClicked)
+      .Method("OnHomeButtonClicked", &LevelCompletePanel::OnHomeButtonClicked)
       .Method("PlaySound", &LevelCompletePanel::PlaySound)
       .Method("CheckLevelAndSeason", &LevelCompletePanel::CheckLevelAndSeason)
       .Method("CheckRewards", &LevelCompletePanel::CheckRewards);

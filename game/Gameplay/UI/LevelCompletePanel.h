@@ -1,8 +1,9 @@
 #pragma once
-// The level-complete panel, so far as far as the level rewards need it: at creation it takes both
-// players' appearance models (and hands them to its reward popup), 0.5 s after it is shown it
-// grants the progress variants of the finished level, and its continue button leaves for the
-// next level. Restart, home and the level's funnel events come with the level panels.
+// The level-complete panel: at creation it takes both players' appearance models (and hands them
+// to its reward popup); 0.5 s after it is shown it grants the progress variants of the finished
+// level; continue leaves for the next level (or the menu past the scene's last slot) on the
+// persistent sound manager, restart goes back to the finished level, home to the menu. The
+// funnel's level_complete is sent from the component's start, so once per scene life.
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -21,16 +22,19 @@ class LevelCompletePanel : public UIBaseState {
   engine::Ref<RewardUnlockedPopup> rewardPopup;
 
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
   void OnContinueButtonClicked(bool canShowAd);
+  void OnRestartButtonClicked();
+  void OnHomeButtonClicked();
   void PlaySound(const std::string& str);
   void CheckLevelAndSeason();
   void CheckRewards();
   void ProcessCharacterRewards(CharacterCustomizationNew* character);
   void TrySendReward(const std::string& gender, const std::string& categoryName, VariantSO* variant);
-  static engine::Routine HandleContinue(bool canShowAd);
+  engine::Routine HandleContinue(bool canShowAd);
 
   static void Bind(engine::ClassBinder<LevelCompletePanel>& b);
 };

@@ -1,6 +1,10 @@
 // Level rewards: the reward rule, the popup's tiles and the unlock written with the reward.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/core/Log.h"
+
 #include "engine/device/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -259,6 +263,33 @@ TEST_F(LevelCompleteRewards, ContinuePastTheLastSlotGoesToTheMenu) {
   panel->gameObject()->SetActive(true);
   panel->OnContinueButtonClicked(true);
   Step();
+  EXPECT_EQ(game::AppEventManager::ScenetoLoad, "MainMenu");
+}
+
+TEST_F(LevelCompleteRewards, RestartGoesBackToTheFinishedLevelNeverBelowTheFirst) {
+  MakeAudio();
+  for (auto [before, after] : {std::pair{5, 4}, std::pair{1, 0}, std::pair{0, 0}}) {
+    game::LevelSelectionManager::currentLevelIndex = before;
+    panel->gameObject()->SetActive(true);
+    panel->OnRestartButtonClicked();
+    EXPECT_EQ(game::LevelSelectionManager::currentLevelIndex, after) << before;
+    EXPECT_EQ(game::AppEventManager::ScenetoLoad, "Gameplay_Main_Season1_new");
+  }
+}
+
+TEST_F(LevelCompleteRewards, LevelCompleteIsSentOncePerSceneLife) {
+  panel->gameObject()->SetActive(true);
+  Step();
+  panel->gameObject()->SetActive(false);
+  panel->gameObject()->SetActive(true);
+  Step();
+  EXPECT_EQ(engine::Log::Count("[Firebase] level_complete logged: Level Num: 5, Variant Num: 0"), 1);
+}
+
+TEST_F(LevelCompleteRewards, HomeLeavesForTheMenu) {
+  MakeAudio();
+  panel->gameObject()->SetActive(true);
+  panel->OnHomeButtonClicked();
   EXPECT_EQ(game::AppEventManager::ScenetoLoad, "MainMenu");
 }
 
