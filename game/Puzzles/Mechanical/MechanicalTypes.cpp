@@ -46,6 +46,7 @@
 #include "game/Puzzles/Mechanical/CounterDeductor.h"
 #include "game/Puzzles/Mechanical/AngleDeductor.h"
 #include "game/Puzzles/Mechanical/GemHolderTrigger.h"
+#include "game/Puzzles/Mechanical/BreakableWallTrigger.h"
 
 namespace game {
 
@@ -97,6 +98,8 @@ void RegisterMechanicalTypes() {
   engine::TypeRegistry::Register<AngleDeductor>("AngleDeductor");
   engine::TypeRegistry::Register<GemHolderTrigger>("GemHolderTrigger");
   engine::Statics::Register("GemHolderTrigger", [] { GemHolderTrigger::ResetStatics(); });
+  engine::EnumNames::Register<WallActionState>({{"None", 0}, {"BreakWallFront", 1}, {"BreakWallDown", 2}});
+  engine::TypeRegistry::Register<BreakableWallTrigger>("BreakableWallTrigger");
 }
 
 }  // namespace game

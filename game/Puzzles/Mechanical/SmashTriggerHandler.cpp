@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/FiniteStateHandler.h"
-#include "game/Gameplay/UI/GameplayPanels.h"
+#include "game/Gameplay/UI/Player1UI.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Gameplay/UI/ImageFader.h"
 #include "game/Puzzles/PuzzleSteps.h"

@@ -4,8 +4,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/Gameplay/UI/GameplayPanels.h"
+#include "game/Gameplay/UI/Player1UI.h"
 #include "game/Gameplay/UI/ImageFader.h"
+#include "game/Puzzles/Mechanical/BreakableWallTrigger.h"
 #include "game/Puzzles/Mechanical/HammerBreakTrigger.h"
 #include "game/Puzzles/Mechanical/SmashTriggerHandler.h"
 #include "tests/game/puzzles/PuzzleWorld.h"
@@ -140,6 +141,44 @@ TEST_F(SmashTest, WithoutAButtonItWarnsAndTakesTheHammerButton) {
   EXPECT_TRUE(Logged("[SmashTriggerHandler] UI Button not assigned."));
   EXPECT_EQ(smash->actionButton.Get(), hammerButton);
   EXPECT_EQ(hammerButton->onClick.listenerCount(), 2);
+}
+
+struct WallCase {
+  WallActionState state;
+  const char* swing;  // after a swing name "Before" was set
+};
+
+class WallTable : public SmashTest, public ::testing::WithParamInterface<WallCase> {};
+
+TEST_P(WallTable, TheWallShowsTheHammerButtonAndChoosesTheSwing) {
+  auto* go = Create("WallFront");
+  go->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  auto* wall = go->AddComponent<BreakableWallTrigger>();
+  wall->definedState = GetParam().state;
+  ui->HammerSmash = "Before";
+  ui->HammerButton->SetActive(false);
+  p1->SetTag("Player");
+  auto* body = p1->GetComponent<engine::Collider>();
+  ASSERT_NE(body, nullptr);
+  wall->OnTriggerEnter(body);
+  EXPECT_TRUE(ui->HammerButton->activeSelf());
+  EXPECT_EQ(ui->HammerSmash, GetParam().swing);
+  wall->OnTriggerExit(body);
+  EXPECT_FALSE(ui->HammerButton->activeSelf());
+  EXPECT_EQ(ui->HammerSmash, GetParam().swing) << "the swing stays as last set";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WallTable,
+                         ::testing::Values(WallCase{WallActionState::BreakWallDown, "HammerDraw"},
+                                           WallCase{WallActionState::BreakWallFront, "HammerDrawFront"},
+                                           WallCase{WallActionState::None, "Before"}));
+
+TEST_F(SmashTest, OnlyAPlayerShowsTheHammerButton) {
+  auto* wall = Create("Wall")->AddComponent<BreakableWallTrigger>();
+  ui->HammerButton->SetActive(false);
+  auto* crate = Create("Crate")->AddComponent<engine::BoxCollider>();
+  wall->OnTriggerEnter(crate);
+  EXPECT_FALSE(ui->HammerButton->activeSelf());
 }
 
 }  // namespace
