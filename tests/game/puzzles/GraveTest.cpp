@@ -11,6 +11,8 @@
 #include "game/Movement/PullyRotatorController.h"
 #include "game/Movement/PushingObject.h"
 #include "game/Movement/vPushActionController.h"
+#include "game/Movement/RotateOrMoveWithPushingObject.h"
+#include "game/Puzzles/Mechanical/AngleDeductor.h"
 #include "game/Puzzles/Mechanical/CountIndex.h"
 #include "game/Puzzles/Mechanical/CounterDeductor.h"
 #include "game/Puzzles/Mechanical/GemHolderTrigger.h"
@@ -212,6 +214,25 @@ TEST_F(GraveTest, WhenSheIsControlledAtTheEndOfTheShotHerInputsAreOn) {
   grave->PuzzleCompletionMethod();
   RunFor(5.1);
   EXPECT_TRUE(players->player1Data.input->horizontalInput().useInput);
+}
+
+TEST_F(GraveTest, AMarkerSetsTheChosenFollowersStepAngleToItsNumber) {
+  auto* follower = Create("Follower")->AddComponent<RotateOrMoveWithPushingObject>();
+  auto* deductor = Create("AngleReader")->AddComponent<AngleDeductor>();
+  deductor->rotateOrMoveWithPushingObject = follower;
+  deductor->isFirstTransform = false;
+  auto* stranger = Create("Stranger")->AddComponent<engine::BoxCollider>();
+  deductor->OnTriggerEnter(stranger);
+  EXPECT_TRUE(Logged("Stranger"));
+  EXPECT_FALSE(Logged("Counter Trigger"));
+  const float first = follower->firstTransformObject.RotateLimitProperties.RotationAngle;
+  deductor->OnTriggerEnter(Marker(45));
+  EXPECT_TRUE(Logged("Counter Trigger"));
+  EXPECT_FLOAT_EQ(follower->secondTransformObject.RotateLimitProperties.RotationAngle, 45.f);
+  EXPECT_FLOAT_EQ(follower->firstTransformObject.RotateLimitProperties.RotationAngle, first);
+  deductor->isFirstTransform = true;
+  deductor->OnTriggerEnter(Marker(30));
+  EXPECT_FLOAT_EQ(follower->firstTransformObject.RotateLimitProperties.RotationAngle, 30.f);
 }
 
 class GemTest : public PuzzleWorld {
