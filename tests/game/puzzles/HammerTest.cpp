@@ -89,6 +89,7 @@ class SmashTest : public HammerTest {
     smash->ParticleSystems.emplace_back(particles);
     Step();
     p1->transform()->SetPosition({3.f, 0.f, 5.f});
+    own = hammerButton->onClick.listenerCount();  // the HUD's own handlers, the swing among them
   }
   void Click() { hammerButton->onClick.Invoke(); }
 
@@ -100,14 +101,15 @@ class SmashTest : public HammerTest {
   engine::ParticleSystem* particles = nullptr;
   SmashTriggerHandler* smash = nullptr;
   int swings = 0;
+  int own = 0;
 };
 
 TEST_F(SmashTest, EnteringAndLeavingLeavesTheButtonsOwnHandlerAlone) {
   EXPECT_EQ(smash->actionButton.Get(), hammerButton) << "taken from player 1's HUD when enabled";
   smash->PerformAction(p1);
-  EXPECT_EQ(hammerButton->onClick.listenerCount(), 2);
+  EXPECT_EQ(hammerButton->onClick.listenerCount(), own + 1);
   smash->PerformActionOnExit(p1);
-  EXPECT_EQ(hammerButton->onClick.listenerCount(), 1);
+  EXPECT_EQ(hammerButton->onClick.listenerCount(), own);
   EXPECT_FALSE(smash->currentPlayer);
   Click();
   EXPECT_EQ(swings, 1);
@@ -122,7 +124,7 @@ TEST_F(SmashTest, APressTurnsHerToTheCrystalsAndTheyShatterOneAndAHalfSecondsLat
   EXPECT_EQ(swings, 1) << "the swing is the HUD's own handler";
   EXPECT_FALSE(smash->IndicatorObject->activeSelf());
   EXPECT_FALSE(volume->enabled());
-  EXPECT_EQ(hammerButton->onClick.listenerCount(), 1);
+  EXPECT_EQ(hammerButton->onClick.listenerCount(), own);
   engine::Vector3 forward = p1->transform()->forward();
   EXPECT_NEAR(forward.x, -1.f, 1e-4f);
   EXPECT_NEAR(forward.y, 0.f, 1e-4f);
@@ -140,7 +142,7 @@ TEST_F(SmashTest, WithoutAButtonItWarnsAndTakesTheHammerButton) {
   smash->PerformAction(p1);
   EXPECT_TRUE(Logged("[SmashTriggerHandler] UI Button not assigned."));
   EXPECT_EQ(smash->actionButton.Get(), hammerButton);
-  EXPECT_EQ(hammerButton->onClick.listenerCount(), 2);
+  EXPECT_EQ(hammerButton->onClick.listenerCount(), own + 1);
 }
 
 struct WallCase {
