@@ -44,6 +44,7 @@ std::string Describe(const PlayScript::Step& s) {
     case Kind::Axis: return fmt::format("{} = {}{}", s.text, s.value, s.seconds > 0 ? fmt::format(" for {} s", s.seconds) : "");
     case Kind::Tilt: return fmt::format("({}, {}, {})", s.vector.x, s.vector.y, s.vector.z);
     case Kind::Pinch: return fmt::format("{} -> {} px over {} s", s.from, s.to, s.seconds);
+    case Kind::Tap: return fmt::format("at ({}, {})", s.center.x, s.center.y);
     case Kind::Device:
     case Kind::Relaunch: return s.patch.dump();
     case Kind::ExpectQuit: return fmt::format("code {}", s.code);
@@ -194,6 +195,11 @@ PlayRunner::Poll PlayRunner::Start(const PlayScript::Step& s) {
       input_.TouchDown(0, s.center - Vector2(s.from / 2, 0.f));
       input_.TouchDown(1, s.center + Vector2(s.from / 2, 0.f));
       return Poll::Waiting;
+    case Kind::Tap:
+      // Queued together, the input shows the touch begun in one frame and ended in the next.
+      input_.TouchDown(0, s.center);
+      input_.TouchUp(0);
+      return Poll::Done;
     case Kind::Device:
       try {
         Device::Change(s.patch, s.where);

@@ -18,6 +18,7 @@ const std::vector<std::pair<std::string, PlayScript::Kind>>& Actions() {
       {"drag", K::Drag},
       {"axis", K::Axis},           {"key", K::Key},
       {"tilt", K::Tilt},           {"pinch", K::Pinch},
+      {"tap", K::Tap},
       {"device", K::Device},       {"expectLog", K::ExpectLog},
       {"expectLogPart", K::ExpectLogPart}, {"expectScene", K::ExpectScene},
       {"expectEvent", K::ExpectEvent},     {"expectPref", K::ExpectPref},
@@ -149,6 +150,10 @@ PlayScript::Step PlayScript::ParseStep(const Json& j, int number, const std::str
       ReadFloats<2>(f, "center", &s.center.x);
       break;
     }
+    case Kind::Tap:
+      if (!f.Raw(action)->is_array()) f.Fail(action, "expected a list of 2 numbers (a screen point)");
+      ReadFloats<2>(f, action, &s.center.x);
+      break;
     case Kind::Device: {
       const Json* p = f.Raw(action);
       if (!p->is_object()) f.Fail(action, "expected an object of profile changes");

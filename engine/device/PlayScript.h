@@ -8,7 +8,8 @@
 // The optional start header says where the run begins: "prefs" (key: value) is the saved store to
 // begin with, "season" and "level" (always together) a level to enter; see PlaySession.
 // Each step has one action key, optional "at" (absolute unscaled seconds: the step waits until
-// then), "timeout" for awaited steps and "note". Anything unknown or of the wrong type is an
+// then), "timeout" for awaited steps and "note". A tap ({"tap": [x, y]}) is one touch at a screen
+// point, down for one frame. Anything unknown or of the wrong type is an
 // InputError naming the file, the step and the fault.
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ class PlayScript {
  public:
   enum class Kind {
     Wait, Load, WaitLog, WaitLogPart, WaitScene, WaitActive, WaitInactive, WaitNear,
-    Click, Hold, Drag, Axis, Key, Tilt, Pinch, Device,
+    Click, Hold, Drag, Axis, Key, Tilt, Pinch, Tap, Device,
     ExpectLog, ExpectLogPart, ExpectScene, ExpectEvent, ExpectPref, ExpectQuit, Relaunch,
   };
   struct Step {
@@ -39,7 +40,7 @@ class PlayScript {
     float value = 0;       // axis
     Vector3 vector{0.f, 0.f, 0.f};  // tilt
     float from = 0, to = 0;         // pinch finger distances, pixels
-    Vector2 center{540.f, 960.f};   // pinch
+    Vector2 center{540.f, 960.f};   // pinch; tap: the screen point
     Vector2 pixels{0.f, 0.f};       // drag: the whole movement
     Json patch;                     // device; relaunch: the prefs to write (key: value)
     std::optional<int> count;       // expectEvent

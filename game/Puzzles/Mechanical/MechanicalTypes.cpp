@@ -1,5 +1,6 @@
 #include "game/Puzzles/Mechanical/MechanicalTypes.h"
 
+#include "engine/core/Statics.h"
 #include "engine/reflect/JsonCodec.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/Puzzles/Mechanical/BlockHandler.h"
@@ -72,7 +73,25 @@
 #include "game/Puzzles/Mechanical/CheckOilEnable.h"
 #include "game/Puzzles/Mechanical/OilTankHandle.h"
 #include "game/Puzzles/Mechanical/OilPuzzleHandler.h"
-#include "engine/core/Statics.h"
+#include "game/Puzzles/Mechanical/SpikeTrigger.h"
+#include "game/Puzzles/Mechanical/SoundPortalTrigger.h"
+#include "game/Puzzles/Mechanical/SmoothRotateHandler.h"
+#include "game/Puzzles/Mechanical/HiddernWallTrigger.h"
+#include "game/Puzzles/Mechanical/PushableCageEnableActionTrigger.h"
+#include "game/Puzzles/Mechanical/RiddleTrigger.h"
+#include "game/Puzzles/Mechanical/TrigGreen.h"
+#include "game/Puzzles/Mechanical/HammerBreakTrigger.h"
+#include "game/Puzzles/Mechanical/SmashTriggerHandler.h"
+#include "game/Puzzles/Mechanical/TunnelTrigger.h"
+#include "game/Puzzles/Mechanical/TunnelExitTrigger.h"
+#include "game/Puzzles/Mechanical/TuunelExitAfterTask.h"
+#include "game/Puzzles/Mechanical/GravePuzzleHandler.h"
+#include "game/Puzzles/Mechanical/RollerSelector.h"
+#include "game/Puzzles/Mechanical/CountIndex.h"
+#include "game/Puzzles/Mechanical/CounterDeductor.h"
+#include "game/Puzzles/Mechanical/AngleDeductor.h"
+#include "game/Puzzles/Mechanical/GemHolderTrigger.h"
+#include "game/Puzzles/Mechanical/BreakableWallTrigger.h"
 
 namespace game {
 
@@ -155,6 +174,27 @@ void RegisterMechanicalTypes() {
   engine::TypeRegistry::Register<OilPuzzleHandler>("OilPuzzleHandler");
   engine::Statics::Register("MonsterAttackAction", [] { MonsterAttackAction::lightEnableIndexCount = 0; });
   engine::Statics::Register("MazeIKPointDiscover", [] { MazeIKPointDiscover::checkerCount = 0; });
+  engine::TypeRegistry::Register<SpikeTrigger>("SpikeTrigger");
+  engine::TypeRegistry::Register<SoundPortalTrigger>("SoundPortalTrigger");
+  engine::TypeRegistry::Register<SmoothRotateHandler>("SmoothRotateHandler");
+  engine::TypeRegistry::Register<HiddernWallTrigger>("HiddernWallTrigger");
+  engine::TypeRegistry::Register<PushableCageEnableActionTrigger>("PushableCageEnableActionTrigger");
+  engine::TypeRegistry::Register<RiddleTrigger>("RiddleTrigger");
+  engine::TypeRegistry::Register<TrigGreen>("TrigGreen");
+  engine::TypeRegistry::Register<HammerBreakTrigger>("HammerBreakTrigger");
+  engine::TypeRegistry::Register<SmashTriggerHandler>("SmashTriggerHandler");
+  engine::TypeRegistry::Register<TunnelTrigger>("TunnelTrigger");
+  engine::TypeRegistry::Register<TunnelExitTrigger>("TunnelExitTrigger");
+  engine::TypeRegistry::Register<TuunelExitAfterTask>("TuunelExitAfterTask");
+  engine::TypeRegistry::Register<GravePuzzleHandler>("GravePuzzleHandler");
+  engine::TypeRegistry::Register<RollerSelector>("RollerSelector");
+  engine::TypeRegistry::Register<CountIndex>("CountIndex");
+  engine::TypeRegistry::Register<CounterDeductor>("CounterDeductor");
+  engine::TypeRegistry::Register<AngleDeductor>("AngleDeductor");
+  engine::TypeRegistry::Register<GemHolderTrigger>("GemHolderTrigger");
+  engine::Statics::Register("GemHolderTrigger", [] { GemHolderTrigger::ResetStatics(); });
+  engine::EnumNames::Register<WallActionState>({{"None", 0}, {"BreakWallFront", 1}, {"BreakWallDown", 2}});
+  engine::TypeRegistry::Register<BreakableWallTrigger>("BreakableWallTrigger");
 }
 
 }  // namespace game

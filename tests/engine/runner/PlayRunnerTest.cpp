@@ -9,6 +9,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/PlayRunner.h"
 #include "engine/device/Prefs.h"
+#include "engine/input/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -135,6 +136,29 @@ TEST_F(Runner, HoldKeyTiltAndPinchDriveTheInputOverTime) {
   ASSERT_GE(input.moves.size(), 2u);
   EXPECT_FLOAT_EQ(input.moves[input.moves.size() - 2].second, 350) << "finger 0 ends 150 px left of the centre";
   EXPECT_FLOAT_EQ(input.moves.back().second, 650);
+}
+
+TEST_F(Runner, ATapIsOneTouchAtItsPointDownForOneFrame) {
+  auto& r = Play(R"([{"wait": 0.5}, {"tap": [320, 700]}, {"wait": 0.25}, {"tap": [10, 20]}])");
+  ASSERT_EQ(r.state(), PlayRunner::State::Finished) << r.failure();
+  EXPECT_EQ(input.calls, (std::vector<std::string>{"0.50 down0@320", "0.50 up0", "0.75 down0@10", "0.75 up0"}));
+}
+
+TEST_F(Runner, ATapReachesTheGameAsATouchBegunInOneFrameAndEndedInTheNext) {
+  engine::UiInputDriver driver;
+  PlayRunner tap(PlayScript::Parse(R"({"steps": [{"tap": [320, 700]}]})", "t.json"), driver);
+  tap.Begin();
+  tap.Update();
+  ASSERT_EQ(tap.state(), PlayRunner::State::Finished) << tap.failure();
+  Step();
+  ASSERT_EQ(engine::Input::touchCount(), 1);
+  EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began);
+  EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).position.x, 320.f);
+  Step();
+  ASSERT_EQ(engine::Input::touchCount(), 1);
+  EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+  Step();
+  EXPECT_EQ(engine::Input::touchCount(), 0);
 }
 
 TEST_F(Runner, ADragMovesTheFingerEvenlyOverItsTimeAndEndsWithTheWholeMovement) {

@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"({"steps": [{"click": "A", "timeout": 2}]})", "step 1 (click): unknown key \"timeout\""},
         BadScript{R"({"steps": [{"click": ""}]})", "step 1 (click).click: expected a non-empty text"},
         BadScript{R"({"steps": [{"tilt": [1, 2]}]})", "tilt: expected a list of 3 numbers"},
+        BadScript{R"({"steps": [{"tap": [1]}]})", "tap: expected a list of 2 numbers"},
+        BadScript{R"({"steps": [{"tap": "Canvas/Jump"}]})", "tap: expected a list of 2 numbers (a screen point)"},
         BadScript{R"({"steps": [{"pinch": [100, 200], "seconds": 0}]})", "a pinch takes some time"},
         BadScript{R"({"steps": [{"drag": "Canvas/Scroller"}]})", "step 1 (drag).pixels: missing"},
         BadScript{R"({"steps": [{"drag": "Canvas/Scroller", "pixels": [10]}]})", "pixels: expected a list of 2 numbers"},
