@@ -36,9 +36,13 @@ void StatuePuzzleCompletor::Start() {
 void StatuePuzzleCompletor::CheckPuzzleCompletion() {
   if (puzzleCompleted) return;
   for (size_t i = 0; i < statues.size(); ++i) {
-    if (!statues[i] || i >= targetAngles.size()) return;
-    float current = Signed(AngleAbout(*statues[i], checkAxis));
-    if (std::fabs(current - Signed(targetAngles[i])) > tolerance) return;
+    if (!statues[i]) return;
+    if (i >= targetAngles.size()) {
+      engine::Log::Error("[StatuePuzzleCompletor] Statue {0} has no target angle", i);
+      return;
+    }
+    // The shortest way round: 179.5 and -179.5 stand 1 degree apart, not 359.
+    if (std::fabs(Signed(AngleAbout(*statues[i], checkAxis) - targetAngles[i])) > tolerance) return;
   }
   puzzleCompleted = true;
   OnPuzzleComplete.Invoke();

@@ -1,7 +1,8 @@
 #pragma once
 // StatuePuzzleCompletor: the statues are solved when each stands at its target angle about one
 // local axis. The controllers it lists ask it, not themselves, after each of their fixed steps.
-// Angles are compared in -180..180 without wrapping across the seam, so targets keep clear of it.
+// Angles are compared the shortest way round (359 and 1 are 2 apart); a statue without a target
+// angle is an authoring fault, logged, and never counts as solved.
 #include <vector>
 
 #include "engine/core/Component.h"

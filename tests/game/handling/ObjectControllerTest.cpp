@@ -187,10 +187,12 @@ struct StatueCase {
   bool solved;
 };
 
-// Angles are brought into -180..180 and compared without wrapping across the seam.
-TEST_F(ObjectControllerTest, TheStatueCheckComparesTheChosenAxisInSignedDegrees) {
+// Angles are compared the shortest way round, across the seam too.
+TEST_F(ObjectControllerTest, TheStatueCheckComparesTheChosenAxisTheShortestWayRound) {
   for (StatueCase k : {StatueCase{{0.f, 0.f, 350.f}, -10.f, Axis::Z, true}, StatueCase{{0.f, 30.5f, 0.f}, 30.f, Axis::Y, true},
-                       StatueCase{{0.f, 32.f, 0.f}, 30.f, Axis::Y, false}, StatueCase{{0.f, 0.f, 179.5f}, -179.5f, Axis::Z, false},
+                       StatueCase{{0.f, 32.f, 0.f}, 30.f, Axis::Y, false}, StatueCase{{0.f, 0.f, 179.5f}, -179.5f, Axis::Z, true},
+                       StatueCase{{0.f, 0.f, 359.5f}, -0.5f, Axis::Z, true}, StatueCase{{0.f, 0.f, 1.f}, 359.f, Axis::Z, false},
+                       StatueCase{{0.f, 0.f, 30.f}, 0.5f, Axis::Z_Neg, true},
                        StatueCase{{0.f, 40.f, 0.f}, 0.f, Axis::Y_Neg, true}}) {
     auto* statue = Create("Statue")->transform();
     statue->SetLocalEulerAngles(k.euler);
@@ -201,6 +203,17 @@ TEST_F(ObjectControllerTest, TheStatueCheckComparesTheChosenAxisInSignedDegrees)
     completor->CheckPuzzleCompletion();
     EXPECT_EQ(completor->puzzleCompleted, k.solved) << k.euler.y << " " << k.euler.z << " against " << k.target;
   }
+}
+
+TEST_F(ObjectControllerTest, AStatueWithoutATargetAngleIsLoggedAndNeverSolved) {
+  auto* first = Create("First")->transform();
+  auto* second = Create("Second")->transform();
+  auto* completor = Create("Statues")->AddComponent<StatuePuzzleCompletor>();
+  completor->statues = {engine::Ref<engine::Transform>(first), engine::Ref<engine::Transform>(second)};
+  completor->targetAngles = {0.f};
+  completor->CheckPuzzleCompletion();
+  EXPECT_FALSE(completor->puzzleCompleted);
+  EXPECT_TRUE(LoggedPart("Statue 1 has no target angle"));
 }
 
 TEST_F(ObjectControllerTest, TheGlobeCompletesWhenEveryControllerIsSolvedAndNeverWithNone) {
