@@ -40,20 +40,8 @@ engine::Routine PushingObject::TurnStep(engine::Ref<engine::Transform> object, e
 }
 
 LongInteraction::Setup PushingObject::Grip() const {
-  LongInteraction::Setup grip;
+  LongInteraction::Setup grip = LongInteraction::GripOf(*this);
   grip.indicator = IndicatorObject;
-  grip.camera = virtualCameraObject;
-  grip.target = playerTargetPosition;
-  grip.childOnTrigger = _isChildOnTrigger;
-  grip.leftHand = leftHandIKTarget;
-  grip.leftElbow = leftElbowIKTarget;
-  grip.rightHand = rightHandIKTarget;
-  grip.rightElbow = rightElbowIKTarget;
-  grip.rotationWeight = ikRotationWeight;
-  grip.positionWeight = ikPositionWeight;
-  grip.bendGoalWeight = ikBendGoalWeight;
-  grip.axis = PlayerJoystick;
-  grip.joystick = joytickIndex;
   grip.holdState = AnimationCraneStartPushAndPull;
   return grip;
 }

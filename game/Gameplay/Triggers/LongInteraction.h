@@ -99,13 +99,13 @@ class LongInteraction {
   static PlayerData* DataOf(engine::GameObject* player);
 
   // The grip of a member whose fields carry the usual names: its camera, stand point, hand and
-  // elbow goals and their weights.
+  // elbow goals and their weights, and where it has them its parenting flag and joystick axis.
   template <class M>
   static Setup GripOf(const M& m) {
     Setup s;
     s.camera = m.virtualCameraObject;
     s.target = m.playerTargetPosition;
-    s.childOnTrigger = m._isChildOnTrigger;
+    if constexpr (requires { m._isChildOnTrigger; }) s.childOnTrigger = m._isChildOnTrigger;
     s.leftHand = m.leftHandIKTarget;
     s.leftElbow = m.leftElbowIKTarget;
     s.rightHand = m.rightHandIKTarget;
@@ -113,6 +113,10 @@ class LongInteraction {
     s.rotationWeight = m.ikRotationWeight;
     s.positionWeight = m.ikPositionWeight;
     s.bendGoalWeight = m.ikBendGoalWeight;
+    if constexpr (requires { m.PlayerJoystick; m.joytickIndex; }) {
+      s.axis = m.PlayerJoystick;
+      s.joystick = m.joytickIndex;
+    }
     return s;
   }
   // The opening's and the release's steps on their own, for members that offer them as steps:

@@ -52,19 +52,8 @@ void StatueHandleController::PerformAction(engine::GameObject* player) {
 
 engine::Routine StatueHandleController::OnEnableStatueControl(engine::Ref<engine::GameObject> player) {
   if (monumentAlignHandler) monumentAlignHandler->currentStatueHandleController = this;
-  LongInteraction::Setup grip;
-  grip.camera = virtualCameraObject;
-  grip.target = playerTargetPosition;
+  LongInteraction::Setup grip = LongInteraction::GripOf(*this);
   grip.childOnTrigger = false;
-  grip.leftHand = leftHandIKTarget;
-  grip.leftElbow = leftElbowIKTarget;
-  grip.rightHand = rightHandIKTarget;
-  grip.rightElbow = rightElbowIKTarget;
-  grip.rotationWeight = ikRotationWeight;
-  grip.positionWeight = ikPositionWeight;
-  grip.bendGoalWeight = ikBendGoalWeight;
-  grip.axis = PlayerJoystick;
-  grip.joystick = joytickIndex;
   grip.holdState = animationCraneStartPushAndPull;
   co_await interaction_.Open(player, grip,
                              LongInteraction::ExitTo(this, &StatueHandleController::OnDisableStatueControl));

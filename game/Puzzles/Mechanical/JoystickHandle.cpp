@@ -8,19 +8,8 @@
 namespace game {
 
 LongInteraction::Setup JoystickHandle::Grip(bool childOnTrigger) const {
-  LongInteraction::Setup grip;
-  grip.camera = virtualCameraObject;
-  grip.target = playerTargetPosition;
+  LongInteraction::Setup grip = LongInteraction::GripOf(*this);
   grip.childOnTrigger = childOnTrigger;
-  grip.leftHand = leftHandIKTarget;
-  grip.leftElbow = leftElbowIKTarget;
-  grip.rightHand = rightHandIKTarget;
-  grip.rightElbow = rightElbowIKTarget;
-  grip.rotationWeight = ikRotationWeight;
-  grip.positionWeight = ikPositionWeight;
-  grip.bendGoalWeight = ikBendGoalWeight;
-  grip.axis = PlayerJoystick;
-  grip.joystick = joytickIndex;
   return grip;
 }
 
