@@ -12,7 +12,7 @@
 
 namespace engine {
 namespace {
-constexpr double kEps = 1e-9;
+constexpr double kPlayEps = 1e-9;
 }
 
 void TimelineDirector::Marker::Bind(ClassBinder<Marker>& b) {
@@ -113,7 +113,7 @@ void TimelineDirector::Tick(double scaledDelta, double unscaledDelta) {
 
 bool TimelineDirector::EvaluateSpan() {
   Ref<TimelineDirector> self(this);
-  if (time_ + kEps >= duration_) {
+  if (time_ + kPlayEps >= duration_) {
     if (!Emit(evaluated_, duration_, fresh_) || !self) return false;
     if (wrapMode_ == DirectorWrapMode::Hold || (wrapMode_ == DirectorWrapMode::Loop && duration_ <= 0.0)) {
       time_ = duration_;
@@ -127,7 +127,7 @@ bool TimelineDirector::EvaluateSpan() {
     }
     // Loop: each whole lap passed fires every marker again.
     double rest = time_ - duration_;
-    while (rest + kEps >= duration_) {
+    while (rest + kPlayEps >= duration_) {
       if (!Emit(0.0, duration_, true) || !self) return false;
       rest -= duration_;
     }
@@ -147,7 +147,7 @@ bool TimelineDirector::Emit(double from, double to, bool inclusive) {
   if (markers_.empty()) return true;
   std::vector<const Marker*> due;
   for (const auto& m : markers_)
-    if ((inclusive ? m.time + kEps >= from : m.time > from + kEps) && m.time <= to + kEps) due.push_back(&m);
+    if ((inclusive ? m.time + kPlayEps >= from : m.time > from + kPlayEps) && m.time <= to + kPlayEps) due.push_back(&m);
   std::stable_sort(due.begin(), due.end(), [](const Marker* a, const Marker* b) { return a->time < b->time; });
   // Copies: a reaction may edit the markers or switch the director off.
   std::vector<std::pair<std::string, Ref<SignalListener>>> calls;

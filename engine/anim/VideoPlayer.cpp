@@ -10,7 +10,7 @@
 
 namespace engine {
 namespace {
-constexpr double kEps = 1e-9;
+constexpr double kFrameEps = 1e-9;
 }
 
 void VideoPlayer::Bind(ClassBinder<VideoPlayer>& b) {
@@ -57,7 +57,7 @@ void VideoPlayer::StartPlaying() {
   playing_ = true;
   paused_ = false;
   playFrame_ = Time::frameCount();
-  if (time_ + kEps >= length_) time_ = 0.0;  // a finished clip starts over
+  if (time_ + kFrameEps >= length_) time_ = 0.0;  // a finished clip starts over
 }
 
 void VideoPlayer::Pause() {
@@ -87,9 +87,9 @@ void VideoPlayer::Tick(double unscaledDelta) {
   }
   if (!playing_ || Time::frameCount() == playFrame_) return;
   time_ += unscaledDelta * playbackSpeed_;
-  if (time_ + kEps < length_) return;
+  if (time_ + kFrameEps < length_) return;
   if (looping_ && length_ > 0.0) {
-    time_ = std::max(0.0, time_ - length_ * std::floor((time_ + kEps) / length_));
+    time_ = std::max(0.0, time_ - length_ * std::floor((time_ + kFrameEps) / length_));
   } else {
     time_ = length_;
     playing_ = false;

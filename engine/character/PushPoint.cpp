@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-constexpr float kRestSpeed = 0.01f;
+constexpr float kPointRestSpeed = 0.01f;
 }
 
 PushableObject* PushPoint::pushableObject() const {
@@ -40,7 +40,7 @@ bool PushPoint::canUse() const {
   PushableObject* p = pushableObject();
   if (!isActiveAndEnabled() || !p || p->isStopping()) return false;
   Rigidbody* rb = body();
-  return !rb || rb->isKinematic() || Vec3::Magnitude(rb->velocity()) <= kRestSpeed;
+  return !rb || rb->isKinematic() || Vec3::Magnitude(rb->velocity()) <= kPointRestSpeed;
 }
 
 bool PushPoint::Allowed(bool flag) const {

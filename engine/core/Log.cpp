@@ -14,14 +14,14 @@ struct LogState {
   std::vector<LogLine> captured;
   std::function<double()> clock;
 };
-LogState& S() {
+LogState& LogCore() {
   static LogState s;
   return s;
 }
 }  // namespace
 
 void Log::Write(LogLevel level, std::string text) {
-  auto& s = S();
+  auto& s = LogCore();
   LogLine line{level, std::move(text), s.clock ? s.clock() : 0.0};
   if (s.console) {
     std::string out = Format(line);
@@ -33,33 +33,33 @@ void Log::Write(LogLevel level, std::string text) {
 }
 
 int Log::AddSink(Sink sink) {
-  int id = S().nextId++;
-  S().sinks[id] = std::move(sink);
+  int id = LogCore().nextId++;
+  LogCore().sinks[id] = std::move(sink);
   return id;
 }
-void Log::RemoveSink(int id) { S().sinks.erase(id); }
-void Log::SetConsole(bool on) { S().console = on; }
-void Log::SetCapture(bool on) { S().capture = on; }
-const std::vector<LogLine>& Log::Captured() { return S().captured; }
-void Log::ClearCapture() { S().captured.clear(); }
+void Log::RemoveSink(int id) { LogCore().sinks.erase(id); }
+void Log::SetConsole(bool on) { LogCore().console = on; }
+void Log::SetCapture(bool on) { LogCore().capture = on; }
+const std::vector<LogLine>& Log::Captured() { return LogCore().captured; }
+void Log::ClearCapture() { LogCore().captured.clear(); }
 
 bool Log::Contains(std::string_view exactText) { return Count(exactText) > 0; }
 bool Log::ContainsPart(std::string_view fragment) {
-  for (auto& l : S().captured)
+  for (auto& l : LogCore().captured)
     if (l.text.find(fragment) != std::string::npos) return true;
   return false;
 }
 int Log::Count(std::string_view exactText) {
   int n = 0;
-  for (auto& l : S().captured) n += l.text == exactText;
+  for (auto& l : LogCore().captured) n += l.text == exactText;
   return n;
 }
 int Log::CountLevel(LogLevel level) {
   int n = 0;
-  for (auto& l : S().captured) n += l.level == level;
+  for (auto& l : LogCore().captured) n += l.level == level;
   return n;
 }
-void Log::SetClock(std::function<double()> clock) { S().clock = std::move(clock); }
+void Log::SetClock(std::function<double()> clock) { LogCore().clock = std::move(clock); }
 
 std::string Log::Format(const LogLine& line) {
   static const char* tags[] = {"I", "W", "E"};

@@ -4,24 +4,24 @@
 
 namespace engine {
 namespace {
-TimeState& T() { return Engine::Current().time(); }
+TimeState& Clock() { return Engine::Current().time(); }
 }  // namespace
 
 float Time::time() { return static_cast<float>(timeAsDouble()); }
-double Time::timeAsDouble() { return T().inFixedStep ? T().fixedTime : T().time; }
-float Time::deltaTime() { return static_cast<float>(T().inFixedStep ? T().fixedDeltaTime : T().deltaTime); }
-float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
-double Time::unscaledTimeAsDouble() { return T().unscaledTime; }
-float Time::unscaledDeltaTime() { return static_cast<float>(T().unscaledDeltaTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(T().unscaledTime); }
-float Time::fixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
+double Time::timeAsDouble() { return Clock().inFixedStep ? Clock().fixedTime : Clock().time; }
+float Time::deltaTime() { return static_cast<float>(Clock().inFixedStep ? Clock().fixedDeltaTime : Clock().deltaTime); }
+float Time::unscaledTime() { return static_cast<float>(Clock().unscaledTime); }
+double Time::unscaledTimeAsDouble() { return Clock().unscaledTime; }
+float Time::unscaledDeltaTime() { return static_cast<float>(Clock().unscaledDeltaTime); }
+float Time::realtimeSinceStartup() { return static_cast<float>(Clock().unscaledTime); }
+float Time::fixedDeltaTime() { return static_cast<float>(Clock().fixedDeltaTime); }
 void Time::SetFixedDeltaTime(float dt) {
-  if (dt > 0) T().fixedDeltaTime = dt;
+  if (dt > 0) Clock().fixedDeltaTime = dt;
 }
-float Time::fixedTime() { return static_cast<float>(T().fixedTime); }
-float Time::timeScale() { return static_cast<float>(T().timeScale); }
-void Time::SetTimeScale(float s) { T().timeScale = s < 0 ? 0 : s; }
-long long Time::frameCount() { return T().frameCount; }
-bool Time::inFixedTimeStep() { return T().inFixedStep; }
+float Time::fixedTime() { return static_cast<float>(Clock().fixedTime); }
+float Time::timeScale() { return static_cast<float>(Clock().timeScale); }
+void Time::SetTimeScale(float s) { Clock().timeScale = s < 0 ? 0 : s; }
+long long Time::frameCount() { return Clock().frameCount; }
+bool Time::inFixedTimeStep() { return Clock().inFixedStep; }
 
 }  // namespace engine

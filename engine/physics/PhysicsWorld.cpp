@@ -18,8 +18,6 @@
 
 namespace engine {
 
-using namespace bullet_math;
-
 namespace {
 
 // What a Bullet object stands for (its user index); the user pointer is the collider or body.
@@ -72,7 +70,7 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 // The pose of a shape relative to its body's transform.
 btTransform PartPose(const Transform& body, const WorldShape& ws) {
   Quaternion inv = glm::conjugate(body.rotation());
-  return Pose(inv * (ws.center - body.position()), glm::normalize(inv * ws.rotation));
+  return bullet_math::Pose(inv * (ws.center - body.position()), glm::normalize(inv * ws.rotation));
 }
 
 int ChildIndex(const btCompoundShape* compound, const btCollisionShape* shape) {
@@ -141,7 +139,7 @@ PhysicsWorld::PhysicsWorld()
       filter_(std::make_unique<PairFilter>(*this)) {
   dispatcher_->setNearCallback(&NearCallback);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
-  world_->setGravity(ToBt(gravity_));
+  world_->setGravity(bullet_math::ToBt(gravity_));
   gCompoundChildShapePairCallback = &PhysicsWorld::CompoundChildrenMeet;
   gCompoundCompoundChildShapePairCallback = &PhysicsWorld::CompoundChildrenMeet;
   RefreshLayerMatrix();
@@ -263,7 +261,7 @@ void PhysicsWorld::Rebuild(Rigidbody* rb) {
 void PhysicsWorld::AddBodyToWorld(Rigidbody* rb) {
   Transform* t = rb->transform();
   btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, rb->compound_, btVector3(0.f, 0.f, 0.f));
-  info.m_startWorldTransform = Pose(t->position(), t->rotation());
+  info.m_startWorldTransform = bullet_math::Pose(t->position(), t->rotation());
   info.m_friction = 0.6f;
   info.m_restitution = 0.f;
   info.m_linearSleepingThreshold = 0.1f;
@@ -279,12 +277,12 @@ void PhysicsWorld::AddBodyToWorld(Rigidbody* rb) {
     body->forceActivationState(DISABLE_DEACTIVATION);
   }
   rb->ApplyMass();
-  body->setGravity(rb->useGravity_ && !rb->builtKinematic_ ? ToBt(gravity_) : btVector3(0.f, 0.f, 0.f));
+  body->setGravity(rb->useGravity_ && !rb->builtKinematic_ ? bullet_math::ToBt(gravity_) : btVector3(0.f, 0.f, 0.f));
   rb->ApplyCollisionDetection();
   world_->addRigidBody(body);
   if (!rb->builtKinematic_) {
-    body->setLinearVelocity(ToBt(rb->velocity_) * body->getLinearFactor());
-    body->setAngularVelocity(ToBt(rb->angularVelocity_) * body->getAngularFactor());
+    body->setLinearVelocity(bullet_math::ToBt(rb->velocity_) * body->getLinearFactor());
+    body->setAngularVelocity(bullet_math::ToBt(rb->angularVelocity_) * body->getAngularFactor());
   }
   rb->syncedPose_ = t->poseVersion();
   rb->hasMovePosition_ = rb->hasMoveRotation_ = false;
@@ -294,8 +292,8 @@ void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* rb) {
   btRigidBody* body = rb->body_;
   if (!body) return;
   if (!rb->builtKinematic_) {
-    rb->velocity_ = FromBt(body->getLinearVelocity());
-    rb->angularVelocity_ = FromBt(body->getAngularVelocity());
+    rb->velocity_ = bullet_math::FromBt(body->getLinearVelocity());
+    rb->angularVelocity_ = bullet_math::FromBt(body->getAngularVelocity());
   }
   world_->removeRigidBody(body);
   delete body;
@@ -350,7 +348,7 @@ void PhysicsWorld::SyncBody(Rigidbody* rb) {
   unsigned long long v = t->poseVersion();
   if (v == rb->syncedPose_) return;
   // Moved by code: a teleport, for kinematic and dynamic bodies alike.
-  btTransform pose = Pose(t->position(), t->rotation());
+  btTransform pose = bullet_math::Pose(t->position(), t->rotation());
   body->setWorldTransform(pose);
   body->setInterpolationWorldTransform(pose);
   if (!rb->builtKinematic_) body->activate(true);
@@ -393,7 +391,7 @@ void PhysicsWorld::SyncCollider(Collider* c, bool forStep) {
   }
   c->worldShape_ = ws;
   if (c->object_) {
-    c->object_->setWorldTransform(Pose(ws.center, ws.rotation));
+    c->object_->setWorldTransform(bullet_math::Pose(ws.center, ws.rotation));
     world_->updateSingleAabb(c->object_);
     return;
   }
@@ -412,7 +410,7 @@ void PhysicsWorld::BuildShape(Collider* c) {
   btCollisionShape* shape = nullptr;
   switch (ws.kind) {
     case WorldShape::Kind::Box: {
-      auto* box = new btBoxShape(ToBt(ws.halfExtents));
+      auto* box = new btBoxShape(bullet_math::ToBt(ws.halfExtents));
       float smallest = std::min({ws.halfExtents.x, ws.halfExtents.y, ws.halfExtents.z});
       box->setMargin(std::min(0.04f, 0.2f * smallest));
       shape = box;
@@ -448,7 +446,7 @@ void PhysicsWorld::Place(Collider* c) {
   }
   auto* obj = new btCollisionObject();
   obj->setCollisionShape(c->shape_);
-  obj->setWorldTransform(Pose(ws.center, ws.rotation));
+  obj->setWorldTransform(bullet_math::Pose(ws.center, ws.rotation));
   obj->setUserPointer(c);
   obj->setUserIndex(c->isTrigger_ ? kTrigger : kSolid);
   int flags = btCollisionObject::CF_STATIC_OBJECT;
@@ -524,10 +522,10 @@ bool PhysicsWorld::CompoundChildrenMeet(const btCollisionShape* a, const btColli
 
 void PhysicsWorld::SetGravity(const Vector3& g) {
   gravity_ = g;
-  world_->setGravity(ToBt(g));
+  world_->setGravity(bullet_math::ToBt(g));
   for (Rigidbody* rb : bodies_)
     if (rb->body_ && !rb->builtKinematic_ && rb->useGravity_) {
-      rb->body_->setGravity(ToBt(g));
+      rb->body_->setGravity(bullet_math::ToBt(g));
       rb->body_->activate(true);
     }
 }
@@ -561,17 +559,17 @@ void PhysicsWorld::PrepareStep(float dt) {
       // The target pose for this step: Bullet derives the body's velocity from the move.
       btTransform now = body->getWorldTransform();
       btTransform target = now;
-      if (rb->hasMovePosition_) target.setOrigin(ToBt(rb->movePosition_));
-      if (rb->hasMoveRotation_) target.setRotation(ToBt(rb->moveRotation_));
+      if (rb->hasMovePosition_) target.setOrigin(bullet_math::ToBt(rb->movePosition_));
+      if (rb->hasMoveRotation_) target.setRotation(bullet_math::ToBt(rb->moveRotation_));
       body->setWorldTransform(target);
-      if (dt > 0.f) rb->stepStartVelocity_ = FromBt(target.getOrigin() - now.getOrigin()) / dt;
+      if (dt > 0.f) rb->stepStartVelocity_ = bullet_math::FromBt(target.getOrigin() - now.getOrigin()) / dt;
       continue;
     }
     if (body->isActive()) {
       body->setLinearVelocity(body->getLinearVelocity() / (1.f + dt * std::max(0.f, rb->drag_)));
       body->setAngularVelocity(body->getAngularVelocity() / (1.f + dt * std::max(0.f, rb->angularDrag_)));
     }
-    rb->stepStartVelocity_ = FromBt(body->getLinearVelocity());
+    rb->stepStartVelocity_ = bullet_math::FromBt(body->getLinearVelocity());
   }
 }
 
@@ -587,7 +585,7 @@ void PhysicsWorld::WriteBack() {
     }
     const btTransform& pose = body->getWorldTransform();
     Transform* t = rb->transform();
-    t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+    t->SetPositionAndRotation(bullet_math::FromBt(pose.getOrigin()), bullet_math::FromBt(pose.getRotation()));
     rb->syncedPose_ = t->poseVersion();
     world_->updateSingleAabb(body);
   }
@@ -647,8 +645,8 @@ void PhysicsWorld::CollectCollisions() {
       auto& pair = ledger.Touch(c0, c1);
       bool c0First = pair.a.Get() == c0;
       // Bullet's normal points from the manifold's second body towards its first.
-      Vector3 normal = FromBt(pt.m_normalWorldOnB);
-      Vector3 point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
+      Vector3 normal = bullet_math::FromBt(pt.m_normalWorldOnB);
+      Vector3 point = (bullet_math::FromBt(pt.getPositionWorldOnA()) + bullet_math::FromBt(pt.getPositionWorldOnB())) * 0.5f;
       if (pair.data.points.empty()) {
         Vector3 v0 = r0 ? r0->stepStartVelocity_ : Vector3(0.f, 0.f, 0.f);
         Vector3 v1 = r1 ? r1->stepStartVelocity_ : Vector3(0.f, 0.f, 0.f);
@@ -726,7 +724,7 @@ void PhysicsWorld::Cast(CastRequest& req) {
     req.m_signs[i] = req.m_rayDirectionInverse[i] < 0.f;
   }
   req.m_lambda_max = req.limit;
-  btVector3 from = ToBt(req.origin), to = ToBt(req.origin + req.direction * req.limit);
+  btVector3 from = bullet_math::ToBt(req.origin), to = bullet_math::ToBt(req.origin + req.direction * req.limit);
   btVector3 grow(req.radius, req.radius, req.radius);
   broadphase_->rayTest(from, to, req, -grow, grow);
 }
@@ -810,7 +808,7 @@ std::vector<Collider*> PhysicsWorld::Overlap(const WorldShape& probe, int layerM
   req.mask = static_cast<uint32_t>(layerMask);
   req.hitTriggers = hitTriggers;
   Bounds b = probe.bounds();
-  broadphase_->aabbTest(ToBt(b.min()), ToBt(b.max()), req);
+  broadphase_->aabbTest(bullet_math::ToBt(b.min()), bullet_math::ToBt(b.max()), req);
   std::sort(req.found.begin(), req.found.end(),
             [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
   req.found.erase(std::unique(req.found.begin(), req.found.end()), req.found.end());
@@ -826,7 +824,7 @@ bool PhysicsWorld::AnyOverlap(const WorldShape& probe, int layerMask, bool hitTr
   req.hitTriggers = hitTriggers;
   req.any = true;
   Bounds b = probe.bounds();
-  broadphase_->aabbTest(ToBt(b.min()), ToBt(b.max()), req);
+  broadphase_->aabbTest(bullet_math::ToBt(b.min()), bullet_math::ToBt(b.max()), req);
   return !req.found.empty();
 }
 

@@ -11,8 +11,6 @@
 
 namespace engine {
 
-using namespace bullet_math;
-
 Rigidbody::~Rigidbody() {
   if (world_) world_->Remove(this);
 }
@@ -25,7 +23,7 @@ void Rigidbody::SetMass(float m) {
 void Rigidbody::SetUseGravity(bool on) {
   useGravity_ = on;
   if (!body_ || builtKinematic_) return;
-  body_->setGravity(on ? ToBt(world_->gravity()) : btVector3(0.f, 0.f, 0.f));
+  body_->setGravity(on ? bullet_math::ToBt(world_->gravity()) : btVector3(0.f, 0.f, 0.f));
   body_->activate(true);
 }
 
@@ -46,23 +44,23 @@ void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode m) {
   ApplyCollisionDetection();
 }
 
-Vector3 Rigidbody::velocity() const { return body_ ? FromBt(body_->getLinearVelocity()) : velocity_; }
+Vector3 Rigidbody::velocity() const { return body_ ? bullet_math::FromBt(body_->getLinearVelocity()) : velocity_; }
 
 void Rigidbody::SetVelocity(const Vector3& v) {
   velocity_ = v;
   if (!body_ || builtKinematic_) return;
-  body_->setLinearVelocity(ToBt(v) * body_->getLinearFactor());
+  body_->setLinearVelocity(bullet_math::ToBt(v) * body_->getLinearFactor());
   body_->activate(true);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-  return body_ ? FromBt(body_->getAngularVelocity()) : angularVelocity_;
+  return body_ ? bullet_math::FromBt(body_->getAngularVelocity()) : angularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
   angularVelocity_ = w;
   if (!body_ || builtKinematic_) return;
-  body_->setAngularVelocity(ToBt(w) * body_->getAngularFactor());
+  body_->setAngularVelocity(bullet_math::ToBt(w) * body_->getAngularFactor());
   body_->activate(true);
 }
 
@@ -91,7 +89,7 @@ void Rigidbody::MoveRotation(const Quaternion& q) {
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (!body_ || builtKinematic_) return;
-  btVector3 f = ToBt(force);
+  btVector3 f = bullet_math::ToBt(force);
   switch (mode) {
     case ForceMode::Force: body_->applyCentralForce(f); break;
     case ForceMode::Acceleration: body_->applyCentralForce(f * std::max(mass_, 1e-7f)); break;
@@ -106,7 +104,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   if (!body_ || builtKinematic_) return;
   world_->SyncTransforms();  // the inertia comes from colliders that may have just joined
-  btVector3 t = ToBt(torque);
+  btVector3 t = bullet_math::ToBt(torque);
   switch (mode) {
     case ForceMode::Force: body_->applyTorque(t); break;
     case ForceMode::Acceleration: body_->applyTorque(body_->getInvInertiaTensorWorld().inverse() * t); break;

@@ -14,7 +14,7 @@ struct Table {
   std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType;
   std::unordered_map<std::string, TypeInfo*> byName;
 };
-Table& T() {
+Table& Types() {
   static Table t;
   return t;
 }
@@ -44,7 +44,7 @@ const MethodInfo* TypeInfo::FindMethod(const std::string& n) const {
 }
 
 TypeInfo& TypeRegistry::Slot(std::type_index t, bool& fresh) {
-  auto& slot = T().byType[t];
+  auto& slot = Types().byType[t];
   fresh = !slot;
   if (!slot) slot = std::make_unique<TypeInfo>();
   return *slot;
@@ -52,17 +52,17 @@ TypeInfo& TypeRegistry::Slot(std::type_index t, bool& fresh) {
 
 void TypeRegistry::Name(TypeInfo& info, const std::string& name) {
   if (info.name.empty()) info.name = name;
-  T().byName[name] = &info;
+  Types().byName[name] = &info;
 }
 
 const TypeInfo* TypeRegistry::Find(const std::string& name) {
-  auto it = T().byName.find(name);
-  return it == T().byName.end() ? nullptr : it->second;
+  auto it = Types().byName.find(name);
+  return it == Types().byName.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index t) {
-  auto it = T().byType.find(t);
-  return it == T().byType.end() ? nullptr : it->second.get();
+  auto it = Types().byType.find(t);
+  return it == Types().byType.end() ? nullptr : it->second.get();
 }
 
 const TypeInfo* TypeRegistry::OfObject(const Object* o) { return o ? Find(typeid(*o)) : nullptr; }

@@ -22,7 +22,7 @@ struct Settings {
   NavSettings navigation;
 };
 
-Settings& S() {
+Settings& Stored() {
   static Settings s;
   return s;
 }
@@ -113,7 +113,7 @@ void Apply(Settings& s, const nlohmann::json& j, const std::string& source) {
 }
 
 Settings& Loaded() {
-  Settings& s = S();
+  Settings& s = Stored();
   if (!s.loaded) ProjectSettings::Reload();
   return s;
 }
@@ -122,7 +122,7 @@ Settings& Loaded() {
 void ProjectSettings::Reload() {
   auto text = Content::Read("project.json");
   if (!text) {
-    Defaults(S());
+    Defaults(Stored());
     return;
   }
   LoadFromText(*text);
@@ -130,10 +130,10 @@ void ProjectSettings::Reload() {
 
 void ProjectSettings::LoadFromText(const std::string& text) {
   try {
-    Apply(S(), nlohmann::json::parse(text), "project.json");
+    Apply(Stored(), nlohmann::json::parse(text), "project.json");
   } catch (const nlohmann::json::exception& e) {
     Log::Error("project.json could not be read: {}", e.what());
-    Defaults(S());
+    Defaults(Stored());
   }
 }
 

@@ -13,7 +13,7 @@
 namespace game {
 
 namespace {
-bool Contains(const CharacterCustomizationNew::Materials& list, const engine::Material* m) {
+bool HasMaterial(const CharacterCustomizationNew::Materials& list, const engine::Material* m) {
   return m && std::any_of(list.begin(), list.end(), [m](const auto& r) { return r.Get() == m; });
 }
 }  // namespace
@@ -245,8 +245,8 @@ void CharacterCustomizationNew::ApplyConflictingMeshes(VariantSO* variant) {
       }
       Materials slots = renderer->sharedMaterials();
       for (size_t i = 0; i < slots.size(); ++i) {
-        if (Contains(entry.materialsToHide, slots[i].Get())) slots[i] = TranparentMaterial;
-        if (i < record->size() && Contains(entry.materialsToUnhide, (*record)[i].Get())) slots[i] = (*record)[i];
+        if (HasMaterial(entry.materialsToHide, slots[i].Get())) slots[i] = TranparentMaterial;
+        if (i < record->size() && HasMaterial(entry.materialsToUnhide, (*record)[i].Get())) slots[i] = (*record)[i];
       }
       renderer->SetSharedMaterials(slots);
     }

@@ -6,15 +6,12 @@
 #include "engine/device/Prefs.h"
 #include "engine/reflect/JsonRecord.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/Gameplay/Shortcuts.h"
 
 namespace game {
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-int Clamp(int index, size_t count) { return count ? std::clamp(index, 0, static_cast<int>(count) - 1) : 0; }
-const char* NameOf(VariantState s) {
+const char* StateName(VariantState s) {
   switch (s) {
     case VariantState::Locked: return "Locked";
     case VariantState::Unlocked: return "Unlocked";
@@ -28,9 +25,9 @@ const char* NameOf(VariantState s) {
 
 void VariantButtonData::SetState(VariantState state) {
   currentState = state;
-  Show(lockedState, state == VariantState::Locked);
-  Show(unlockedState, state == VariantState::Unlocked);
-  Show(selectedState, state == VariantState::Selected);
+  SetActive(lockedState, state == VariantState::Locked);
+  SetActive(unlockedState, state == VariantState::Unlocked);
+  SetActive(selectedState, state == VariantState::Selected);
 }
 
 CharacterStateSerializable CharacterStateSerializable::From(const CharacterState& state) {
@@ -91,7 +88,7 @@ void CharacterCustomizationUI::Start() {
   WireButtons();
   ResetPanels();
   if (!genders.empty())
-    OnGenderSelected(Clamp(engine::Prefs::GetInt("CC_Gender", 0), genders.size()));
+    OnGenderSelected(ClampIndex(engine::Prefs::GetInt("CC_Gender", 0), genders.size()));
 }
 
 void CharacterCustomizationUI::WireButtons() {
@@ -131,17 +128,17 @@ void CharacterCustomizationUI::WireButtons() {
 }
 
 void CharacterCustomizationUI::ShowPanels(std::vector<VariantPanelData>& panels, bool on) {
-  for (VariantPanelData& panel : panels) Show(panel.panel, on);
+  for (VariantPanelData& panel : panels) SetActive(panel.panel, on);
 }
 
 void CharacterCustomizationUI::ResetPanels() {
   for (CategoryData& category : categories) {
     ShowPanels(category.variants, false);
-    Show(category.subCategoryPanel, false);
+    SetActive(category.subCategoryPanel, false);
     for (SubCategoryData& sub : category.subCategories) {
       ShowPanels(sub.variants, false);
-      Show(sub.selectedState, false);
-      Show(sub.unselectedState, true);
+      SetActive(sub.selectedState, false);
+      SetActive(sub.unselectedState, true);
     }
   }
 }
@@ -159,14 +156,14 @@ void CharacterCustomizationUI::OnGenderSelected(int index) {
   if (currentGenderIndex >= 0) SaveCurrentGenderState();
   for (size_t i = 0; i < genders.size(); ++i) {
     bool chosen = static_cast<int>(i) == index;
-    Show(genders[i].selectedState, chosen);
-    Show(genders[i].unselectedState, !chosen);
-    Show(genders[i].genderObject, chosen);
+    SetActive(genders[i].selectedState, chosen);
+    SetActive(genders[i].unselectedState, !chosen);
+    SetActive(genders[i].genderObject, chosen);
   }
   currentGenderIndex = index;
   if (!categories.empty()) {
     const CharacterState& state = genderStates[index];
-    int cat = Clamp(state.categoryIndex, categories.size());
+    int cat = ClampIndex(state.categoryIndex, categories.size());
     size_t subs = categories[cat].subCategories.size();
     bool subInRange = state.subCategoryIndex >= 0 && state.subCategoryIndex < static_cast<int>(subs);
     OnCategorySelected(cat);
@@ -187,15 +184,15 @@ void CharacterCustomizationUI::OnCategorySelected(int index) {
   bool hasSub = !chosen.subCategories.empty();
   SlideTo(hasSub ? kWithSubCategoriesX : kWithoutSubCategoriesX);
   for (size_t i = 0; i < categories.size(); ++i) {
-    Show(categories[i].selectedState, static_cast<int>(i) == index);
-    Show(categories[i].unselectedState, static_cast<int>(i) != index);
+    SetActive(categories[i].selectedState, static_cast<int>(i) == index);
+    SetActive(categories[i].unselectedState, static_cast<int>(i) != index);
   }
   ResetPanels();
   CharacterState* state = CurrentState();
   if (state) state->categoryIndex = index;
   if (hasSub) {
-    Show(chosen.subCategoryPanel, true);
-    OnSubCategorySelected(index, Clamp(state ? state->subCategoryIndex : 0, chosen.subCategories.size()));
+    SetActive(chosen.subCategoryPanel, true);
+    OnSubCategorySelected(index, ClampIndex(state ? state->subCategoryIndex : 0, chosen.subCategories.size()));
   } else {
     ShowPanels(chosen.variants, true);
     ApplyRememberedPanel(index, -1);
@@ -213,8 +210,8 @@ void CharacterCustomizationUI::OnSubCategorySelected(int catIndex, int subIndex)
   std::vector<SubCategoryData>& subs = categories[catIndex].subCategories;
   for (size_t i = 0; i < subs.size(); ++i) {
     bool chosen = static_cast<int>(i) == subIndex;
-    Show(subs[i].selectedState, chosen);
-    Show(subs[i].unselectedState, !chosen);
+    SetActive(subs[i].selectedState, chosen);
+    SetActive(subs[i].unselectedState, !chosen);
     ShowPanels(subs[i].variants, chosen);
   }
   if (CharacterState* state = CurrentState()) state->subCategoryIndex = subIndex;
@@ -230,7 +227,7 @@ void CharacterCustomizationUI::ApplyRememberedPanel(int catIndex, int subIndex) 
   if (state)
     if (auto it = state->variantSelections.find(PanelKey(catIndex, subIndex)); it != state->variantSelections.end())
       remembered = it->second;
-  ApplyVariant(catIndex, subIndex, Clamp(remembered, panels->size()), 0);
+  ApplyVariant(catIndex, subIndex, ClampIndex(remembered, panels->size()), 0);
 }
 
 void CharacterCustomizationUI::ApplyVariant(int catIndex, int subIndex, int panelIndex, int buttonIndex) {
@@ -270,7 +267,7 @@ void CharacterCustomizationUI::OnVariantClicked(int catIndex, int subIndex, int 
     return;
   }
   VariantState state = buttons[buttonIndex].currentState;
-  engine::Log::Info("[OnVariantClicked] Found Button -> State: {0}, Variant: {0}, Button: {1}", NameOf(state),
+  engine::Log::Info("[OnVariantClicked] Found Button -> State: {0}, Variant: {0}, Button: {1}", StateName(state),
                     panelIndex);
   if (state == VariantState::Locked) {
     engine::Log::Info("[OnVariantClicked] Button is LOCKED -> Variant {0}, Button {1}", panelIndex, buttonIndex);

@@ -8,14 +8,11 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/Customization/CustomizationSound.h"
 #include "game/Customization/CustomizationUIManager.h"
+#include "game/Gameplay/Shortcuts.h"
 
 namespace game {
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-int ClampIndex(int index, size_t count) { return count ? std::clamp(index, 0, static_cast<int>(count) - 1) : 0; }
 }  // namespace
 
 void CharacterUIHandler::OnEnable() {
@@ -69,12 +66,12 @@ void CharacterUIHandler::WireCategoryButtons() {
 
 void CharacterUIHandler::ResetPanels() {
   for (const CategoryData_New& category : categories) {
-    Show(category.variantPanel, false);
-    Show(category.subCategoryPanel, false);
+    SetActive(category.variantPanel, false);
+    SetActive(category.subCategoryPanel, false);
     for (const SubCategoryData_New& sub : category.subCategories) {
-      Show(sub.selectedState, false);
-      Show(sub.unselectedState, true);
-      Show(sub.variantPanel, false);
+      SetActive(sub.selectedState, false);
+      SetActive(sub.unselectedState, true);
+      SetActive(sub.variantPanel, false);
     }
   }
 }
@@ -97,23 +94,23 @@ void CharacterUIHandler::OnCategorySelected(int index) {
   SlideTo(hasSub ? kWithSubCategoriesX : kWithoutSubCategoriesX);
   for (size_t i = 0; i < categories.size(); ++i) {
     const CategoryData_New& category = categories[i];
-    Show(category.selectedState, static_cast<int>(i) == index);
-    Show(category.unselectedState, static_cast<int>(i) != index);
-    Show(category.subCategoryPanel, false);
-    Show(category.variantPanel, false);
+    SetActive(category.selectedState, static_cast<int>(i) == index);
+    SetActive(category.unselectedState, static_cast<int>(i) != index);
+    SetActive(category.subCategoryPanel, false);
+    SetActive(category.variantPanel, false);
     for (const SubCategoryData_New& sub : category.subCategories) {
-      Show(sub.selectedState, false);
-      Show(sub.unselectedState, true);
-      Show(sub.variantPanel, false);
+      SetActive(sub.selectedState, false);
+      SetActive(sub.unselectedState, true);
+      SetActive(sub.variantPanel, false);
     }
   }
   const CategoryData_New& chosen = categories[index];
   state.categoryIndex = index;
   if (hasSub) {
-    Show(chosen.subCategoryPanel, true);
+    SetActive(chosen.subCategoryPanel, true);
     OnSubCategorySelected(index, ClampIndex(state.subCategoryIndex, chosen.subCategories.size()));
   } else {
-    Show(chosen.variantPanel, true);
+    SetActive(chosen.variantPanel, true);
   }
   SaveState(state);
 }
@@ -128,9 +125,9 @@ void CharacterUIHandler::OnSubCategorySelected(int catIndex, int subIndex) {
   const std::vector<SubCategoryData_New>& subs = categories[catIndex].subCategories;
   for (size_t i = 0; i < subs.size(); ++i) {
     bool chosen = static_cast<int>(i) == subIndex;
-    Show(subs[i].selectedState, chosen);
-    Show(subs[i].unselectedState, !chosen);
-    Show(subs[i].variantPanel, chosen);
+    SetActive(subs[i].selectedState, chosen);
+    SetActive(subs[i].unselectedState, !chosen);
+    SetActive(subs[i].variantPanel, chosen);
     if (chosen) state.subCategoryIndex = subIndex;
   }
   SaveState(state);

@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-engine::CharacterController* ControllerOf(engine::GameObject* player) {
+engine::CharacterController* CharacterControllerOf(engine::GameObject* player) {
   PlayerStateManager* players = RideScene::Players();
   PlayerData* data = players ? players->CurrentPlayerData(player) : nullptr;
   if (data && data->controller) return data->controller.Get();
@@ -23,7 +23,7 @@ void ToggleCrouch() {
 }  // namespace
 
 void CrouchTriggerHandler::PerformAction(engine::GameObject* player) {
-  engine::CharacterController* controller = ControllerOf(player);
+  engine::CharacterController* controller = CharacterControllerOf(player);
   if (!controller) return;
   wasGroundedOnEnter = controller->isGrounded();
   if (wasGroundedOnEnter && !controller->isCrouching()) ToggleCrouch();
@@ -31,7 +31,7 @@ void CrouchTriggerHandler::PerformAction(engine::GameObject* player) {
 
 void CrouchTriggerHandler::PerformActionOnExit(engine::GameObject* player) {
   if (!wasGroundedOnEnter) return;
-  engine::CharacterController* controller = ControllerOf(player);
+  engine::CharacterController* controller = CharacterControllerOf(player);
   if (!controller || !controller->isGrounded() || !controller->isCrouching()) return;
   ToggleCrouch();
   engine::Log::Error("ignore");

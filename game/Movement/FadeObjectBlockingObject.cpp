@@ -16,7 +16,7 @@ namespace {
 
 // The current level: the loader's indexed slot, else the level it holds as current (season 3's
 // levels have no slot in the array).
-LevelHandler* CurrentLevel() {
+LevelHandler* ShownLevel() {
   auto hub = FiniteStateHandler::instance;
   if (!hub || !hub->gameplayLevelsHandler) return nullptr;
   GameplayLevelsHandler* loader = hub->gameplayLevelsHandler.Get();
@@ -38,7 +38,7 @@ float Stepped(float from, float to, float t) {
 }  // namespace
 
 void FadeObjectBlockingObject::Start() {
-  LevelHandler* level = CurrentLevel();
+  LevelHandler* level = ShownLevel();
   if (!level) {
     engine::Log::Warning("FadeObjectBlockingObject: no current level — fading switched off");
     SetEnabled(false);

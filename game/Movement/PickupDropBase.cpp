@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/Gameplay/AppConstant.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/Triggers/LongInteraction.h"
 #include "game/Gameplay/Utilities/Utilities.h"
 #include "game/Movement/CandleDetectorHandler.h"
@@ -14,18 +15,6 @@
 namespace game {
 
 namespace {
-
-PlayerData* Player1Data() {
-  auto hub = FiniteStateHandler::instance;
-  if (!hub || !hub->playerStateManager) return nullptr;
-  return &hub->playerStateManager->player1Data;
-}
-
-GamePlayPanel* Panel() {
-  auto hub = FiniteStateHandler::instance;
-  if (!hub || !hub->gameplayUIStateManager) return nullptr;
-  return hub->gameplayUIStateManager->gameplayUIPanel.Get();
-}
 
 void SwitchButtonInteractable(bool on) {
   if (GamePlayPanel* panel = Panel())

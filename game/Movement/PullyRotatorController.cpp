@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/Gameplay/Common/AudioManager.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/Utilities/Utilities.h"
 #include "game/Puzzles/Light/WheelCarHandler.h"
 #include "game/Puzzles/Mechanical/ChairliftRotator.h"
@@ -15,18 +16,8 @@ namespace game {
 
 namespace {
 
-constexpr const char* kCraneSound = "crane_rotate";
+constexpr const char* kWheelSound = "crane_rotate";
 constexpr const char* kWheelState = "Wheel Rotating";
-
-engine::Button* ActionButton() {
-  auto hub = FiniteStateHandler::instance;
-  if (!hub || !hub->gameplayUIStateManager) return nullptr;
-  return hub->gameplayUIStateManager->triggerActionButton.Get();
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 }  // namespace
 
@@ -129,7 +120,7 @@ void PullyRotatorController::MoveLinkedObject(float t) {
 void PullyRotatorController::HandleAudio() {
   if (!AudioManager::Instance) return;
   if (InputVertical == 1.f || InputVertical == -1.f)
-    AudioManager::Instance->PlaySound(kCraneSound, AudioSourceType::Sound, true, 1.f, 1.f);
+    AudioManager::Instance->PlaySound(kWheelSound, AudioSourceType::Sound, true, 1.f, 1.f);
   else if (InputVertical > -1.f && InputVertical < 1.f)
     AudioManager::Instance->AudioSourceStop(AudioSourceType::Sound);
 }

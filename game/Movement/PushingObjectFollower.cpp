@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-void Clamp(engine::Vector3& v, const TransformObjectProperties& record) {
+void ClampToRecord(engine::Vector3& v, const TransformObjectProperties& record) {
   if (float* c = PushingObject::ClampedCoordinate(v, record.clamDirection)) *c = engine::Mathf::Clamp(*c, record.clampMin, record.clampMax);
 }
 
@@ -83,7 +83,7 @@ void PushingObjectFollower::RotateTransform(TransformObjectProperties& record, f
   if (!record.RotateLimitProperties.RotationWithAngle) {
     if (UsesClampedEuler() && record.RotateLimitProperties.IsSmoothRotationClamp) {
       engine::Vector3 euler = object->eulerAngles() + axis * amount * record.Speed * step;
-      Clamp(euler, record);
+      ClampToRecord(euler, record);
       object->SetRotation(engine::Quat::Euler(euler));
     } else {
       object->Rotate(axis, record.Speed * amount * step);
@@ -125,7 +125,7 @@ void PushingObjectFollower::MoveTransform(TransformObjectProperties& record, eng
   object->Translate(Utilities::GetRotationVector(record.RotationDirection) * record.Speed * sign *
                     engine::Time::fixedDeltaTime());
   engine::Vector3 local = object->localPosition();
-  Clamp(local, record);
+  ClampToRecord(local, record);
   object->SetLocalPosition(local);
 }
 

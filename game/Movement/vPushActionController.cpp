@@ -15,6 +15,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/Gameplay/Shortcuts.h"
 
 namespace game {
 
@@ -29,11 +30,6 @@ constexpr float kMovedDistance = 0.001f;
 constexpr float kMinDirection = 0.01f;
 constexpr float kLiveInput = 0.1f;
 constexpr float kNoGround = 10.f;
-
-Vector3 Flat(Vector3 v) {
-  v.y = 0.f;
-  return Vec3::Normalize(v);
-}
 
 // Yaw of a look rotation along v, in degrees.
 float Yaw(const Vector3& v) { return engine::Quat::ToEuler(engine::Quat::LookRotation(v)).y; }
@@ -143,7 +139,7 @@ engine::Routine vPushActionController::StartPushAndPull() {
   if (tpInput) tpInput->SetEnabled(false);
   SetInputFloats(0.f);
 
-  startDirection = Flat(pushPoint->transform()->forward());
+  startDirection = FlatDirection(pushPoint->transform()->forward());
   isStarted = true;
   engine::Transform* body = transform();
   Vector3 a = body->position();
@@ -185,7 +181,7 @@ void vPushActionController::MoveInput() {
   if (std::fabs(inputVertical) < kAxisMinimum) inputVertical = 0.f;
 
   Vector3 cameraRight = cameraTransform ? cameraTransform->right() : Vec3::Right;
-  Vector3 right = Flat(cameraRight);
+  Vector3 right = FlatDirection(cameraRight);
   Vector3 forward = engine::Quat::Rotate(engine::Quat::AngleAxis(-90.f, Vec3::Up), right);
   Vector3 local = pushPoint->transform()->InverseTransformDirection(forward * inputVertical + right * inputHorizontal);
   engine::PushPoint* point = pushPoint.Get();

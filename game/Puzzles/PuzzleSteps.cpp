@@ -10,20 +10,10 @@
 #include "game/Gameplay/LevelHandler/GameplayLevelsHandler.h"
 #include "game/Gameplay/LevelHandler/LevelCompletion.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Services/Analytics/FirebaseFunnel.h"
 
 namespace game {
-
-namespace {
-
-FiniteStateHandler* Hub() { return FiniteStateHandler::instance.Get(); }
-
-PlayerStateManager* Players() {
-  FiniteStateHandler* hub = Hub();
-  return hub ? hub->playerStateManager.Get() : nullptr;
-}
-
-}  // namespace
 
 void PuzzleSteps::BeginCutscene() {
   if (FiniteStateHandler* hub = Hub()) hub->OnClickCutscenePanelEnable();

@@ -18,7 +18,7 @@ constexpr const char* kWeakModels[] = {"mt676",     "mt6835", "mt6878",   "mt676
                                        "spreadtrum", "t606",   "sdm439",   "kirin 710", "vivo 1904",
                                        "itel",       "realme c", "sunny"};
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool ModelHas(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
@@ -34,8 +34,8 @@ bool DeviceProfiler::IsLowEndDevice(int overrideRamMB) {
   std::transform(model.begin(), model.end(), model.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   for (const char* weak : kWeakModels)
-    if (Contains(model, weak)) return true;
-  return Contains(model, "oppo") && Contains(model, "53");
+    if (ModelHas(model, weak)) return true;
+  return ModelHas(model, "oppo") && ModelHas(model, "53");
 }
 
 void DeviceProfiler::ApplySafePerformanceSettings(int overrideRamMB) {

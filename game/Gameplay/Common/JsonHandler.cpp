@@ -17,7 +17,7 @@ namespace game {
 engine::Ref<JsonHandler> JsonHandler::instance;
 
 namespace {
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool NameHas(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 }  // namespace
 
 void JsonHandler::Bind(engine::ClassBinder<JsonHandler>& b) {
@@ -131,8 +131,8 @@ void JsonHandler::InitializeSettingData() {
     const std::string processor = engine::SystemInfo::processorType();
     engine::Log::Info("MODEL:{0}\nRAM:{1}\nGPU:{2}\n PROCESSOR TYPE:{3}\n", engine::SystemInfo::deviceModel(), ram,
                       gpu, processor);
-    const bool knownGpu = Contains(gpu, "Mali") || Contains(gpu, "Adreno");
-    if (ram >= 8000 && knownGpu && Contains(processor, "Snapdragon")) {
+    const bool knownGpu = NameHas(gpu, "Mali") || NameHas(gpu, "Adreno");
+    if (ram >= 8000 && knownGpu && NameHas(processor, "Snapdragon")) {
       d.postProcessing = 2;
       d.fps = 1;
       d.graphics = 2;

@@ -6,14 +6,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/Gameplay/AppConstant.h"
+#include "game/Gameplay/Shortcuts.h"
 
 namespace game {
 
 namespace {
-
-void SetObjectActive(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* go = o.Get()) go->SetActive(on);
-}
 
 // The effects' first wait; the flag reads opposite: it is set once the intro is over.
 engine::Routine EffectDelay() {
@@ -73,12 +70,12 @@ void BirdFollow::BirdDestroyEffect() { StartCoroutine(DestroyEffect()); }
 
 engine::Routine BirdFollow::DestroyEffect() {
   co_await EffectDelay();
-  SetObjectActive(destroyBlastParticle, true);
-  SetObjectActive(orginalBirdMesh, false);
-  SetObjectActive(destroyGhostShadow, true);
+  SetActive(destroyBlastParticle, true);
+  SetActive(orginalBirdMesh, false);
+  SetActive(destroyGhostShadow, true);
   co_await engine::WaitForSeconds(1.f);
-  SetObjectActive(destroyBlastParticle, false);
-  SetObjectActive(destroyGhostShadow, false);
+  SetActive(destroyBlastParticle, false);
+  SetActive(destroyGhostShadow, false);
 }
 
 void BirdFollow::BirdEnableEffect() {
@@ -90,12 +87,12 @@ void BirdFollow::BirdEnableEffect() {
 engine::Routine BirdFollow::EnableEffect() {
   co_await EffectDelay();
   co_await engine::WaitForSeconds(1.f);
-  SetObjectActive(orginalBirdMesh, false);
-  SetObjectActive(destroyGhostShadow, true);
+  SetActive(orginalBirdMesh, false);
+  SetActive(destroyGhostShadow, true);
   co_await engine::WaitForSeconds(1.f);
-  SetObjectActive(orginalBirdMesh, true);
-  SetObjectActive(destroyBlastParticle, false);
-  SetObjectActive(destroyGhostShadow, false);
+  SetActive(orginalBirdMesh, true);
+  SetActive(destroyBlastParticle, false);
+  SetActive(destroyGhostShadow, false);
 }
 
 void BirdFollow::Bind(engine::ClassBinder<BirdFollow>& b) {

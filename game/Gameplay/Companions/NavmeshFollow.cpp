@@ -9,16 +9,9 @@
 #include "game/Gameplay/AppConstant.h"
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/Player/PlayerStateManager.h"
+#include "game/Gameplay/Shortcuts.h"
 
 namespace game {
-
-namespace {
-
-void SetObjectActive(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* go = o.Get()) go->SetActive(on);
-}
-
-}  // namespace
 
 void NavmeshFollow::Start() {
   _agent = GetComponent<engine::NavAgent>();
@@ -61,7 +54,7 @@ void NavmeshFollow::Circle() {
   const float d = engine::Vec3::Distance(transform()->position(), Target->position());
   if (!_isRotating) {
     _agent->SetDestination(Target->position());
-    SetObjectActive(trailParticles, true);
+    SetActive(trailParticles, true);
     if (d < StoppingDistance) {
       _isRotating = true;
       _agent->SetIsStopped(true);
@@ -94,7 +87,7 @@ engine::Routine NavmeshFollow::RotateAndDisableHintSystem() {
     elapsed += engine::Time::deltaTime();
     co_await engine::NextFrame();
   }
-  SetObjectActive(trailParticles, false);
+  SetActive(trailParticles, false);
   FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
   PlayerStateManager* players = hub ? hub->playerStateManager.Get() : nullptr;
   Target = players ? players->CurrentPlayer() : nullptr;

@@ -14,6 +14,7 @@
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/LevelHandler/GameplayLevelsHandler.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 #include "game/Services/Ads/AdManager.h"
 
@@ -27,11 +28,6 @@ LevelHandler* CurrentLevel() {
 
 namespace {
 
-FiniteStateHandler* Hub() { return FiniteStateHandler::instance.Get(); }
-GameplayUIStateManager* Ui() {
-  FiniteStateHandler* hub = Hub();
-  return hub ? hub->gameplayUIStateManager.Get() : nullptr;
-}
 engine::GameObject* Bird() {
   FiniteStateHandler* hub = Hub();
   PlayerStateManager* players = hub ? hub->playerStateManager.Get() : nullptr;
@@ -96,7 +92,7 @@ engine::Routine GameCompletionTrigger::OnLevelCompletion(engine::Ref<engine::Gam
   if (controller) controller->SetAutoWalkForward(false);
   if (character) character->SetActive(false);
   co_await engine::WaitForSeconds(2.f);
-  if (GameplayUIStateManager* ui = Ui(); ui && ui->gameplayUIPanel && ui->gameplayUIPanel->ControlChangeButton)
+  if (GameplayUIStateManager* ui = Screen(); ui && ui->gameplayUIPanel && ui->gameplayUIPanel->ControlChangeButton)
     ui->gameplayUIPanel->ControlChangeButton->SetInteractable(false);
   co_await engine::WaitForSeconds(0.5f);
   if (levelCompletorVC) levelCompletorVC->SetActive(false);
@@ -138,9 +134,9 @@ engine::Routine SplineGameCompletionTrigger::OnLevelCompletion() {
   LevelHandler* level = CurrentLevel();
   if (!level) co_return;
   if (++level->levelCompletorCounter != level->doorOpenPlayerLimit) co_return;
-  if (GameplayUIStateManager* ui = Ui()) ui->FadeInOutEffect(0.5f, ImageFadeEffect::FadeIn);
+  if (GameplayUIStateManager* ui = Screen()) ui->FadeInOutEffect(0.5f, ImageFadeEffect::FadeIn);
   co_await engine::WaitForSeconds(0.5f);
-  if (GameplayUIStateManager* ui = Ui()) ui->SwitchLevelCompletionUI();
+  if (GameplayUIStateManager* ui = Screen()) ui->SwitchLevelCompletionUI();
   LevelHandler::AdvanceProgress(true);
 }
 
@@ -161,7 +157,7 @@ engine::Routine SeasonCompletionHandler::PlayTimeline() {
   if (timeline) timeline->gameObject()->SetActive(true);
   co_await engine::WaitForSeconds(static_cast<float>(duration));
   if (timeline) timeline->gameObject()->SetActive(false);
-  GameplayUIStateManager* ui = Ui();
+  GameplayUIStateManager* ui = Screen();
   if (ui) ui->FadeInOutEffect(0.5f, ImageFadeEffect::FadeIn);
   engine::DesignAnalytics::AddProgressionEvent(engine::ProgressionStatus::Complete,
                                                "Level_" + std::to_string(LevelSelectionManager::currentLevelIndex + 1));
@@ -204,7 +200,7 @@ void PlayerDeathEvent::Bind(engine::ClassBinder<PlayerDeathEvent>& b) {
 engine::Routine PlayerDiedInTunnelLava::ActionToDo(engine::Ref<engine::GameObject> character) {
   engine::Character* body = character ? character->GetComponent<engine::Character>() : nullptr;
   if (!body || body->currentHealth() <= 0.f) co_return;
-  if (GameplayUIStateManager* ui = Ui()) ui->SwitchWastedCutSceneUI();
+  if (GameplayUIStateManager* ui = Screen()) ui->SwitchWastedCutSceneUI();
   LoadInterstitial(InterstitialPlacement::LevelFailPanelButtons);
   if (IsPlayerInLava) {
     if (playerFireParticle) playerFireParticle->SetActive(true);

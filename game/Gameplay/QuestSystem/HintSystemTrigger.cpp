@@ -7,35 +7,24 @@
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
 #include "game/Gameplay/QuestSystem/QuestManager.h"
+#include "game/Gameplay/Shortcuts.h"
+#include "game/Gameplay/UI/UiLook.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 #include "game/Services/Analytics/FirebaseFunnel.h"
 
 namespace game {
 
-namespace {
-
-GameplayUIStateManager* Ui() {
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  return hub ? hub->gameplayUIStateManager.Get() : nullptr;
-}
-
-void PlaySound(const char* clip) {
-  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(clip, AudioSourceType::Sound, false, 1.f, 1.f);
-}
-
-}  // namespace
-
 void HintSystemTrigger::PerformAction(engine::GameObject* player) {
   if (!player) return;
   StartCoroutine(OpenHintBook(engine::Ref<engine::Transform>(player->transform())));
-  if (GameplayUIStateManager* ui = Ui())
+  if (GameplayUIStateManager* ui = Screen())
     if (engine::Button* action = ui->triggerActionButton.Get()) action->gameObject()->SetActive(false);
 }
 
 engine::Routine HintSystemTrigger::OpenHintBook(engine::Ref<engine::Transform> player) {
   AppConstant::IsHintShowByBook = true;
-  PlaySound("hint_book_open");
-  GameplayUIStateManager* ui = Ui();
+  UiLook::PlayClick("hint_book_open");
+  GameplayUIStateManager* ui = Screen();
   if (ui && ui->triggerActionButton) ui->triggerActionButton->onClick.RemoveAllListeners();
   if (ui && ui->HintSystemBackButton) {
     engine::Ref<HintSystemTrigger> self(this);
@@ -49,7 +38,7 @@ engine::Routine HintSystemTrigger::OpenHintBook(engine::Ref<engine::Transform> p
   }
   if (ui) ui->FadeInOutEffect(0.7f, ImageFadeEffect::FadeIn);
   co_await engine::WaitForSeconds(0.5f);
-  ui = Ui();
+  ui = Screen();
   if (_hintSystemVirtualCamera) _hintSystemVirtualCamera->SetActive(true);
   if (ui) ui->SwitchHintSystemUI();
   if (_indicatorObject) _indicatorObject->SetActive(false);
@@ -57,8 +46,8 @@ engine::Routine HintSystemTrigger::OpenHintBook(engine::Ref<engine::Transform> p
 }
 
 engine::Routine HintSystemTrigger::CloseHintBook() {
-  PlaySound("UI_Click_1");
-  GameplayUIStateManager* ui = Ui();
+  UiLook::PlayClick("UI_Click_1");
+  GameplayUIStateManager* ui = Screen();
   if (ui && ui->HintSystemBackButton) ui->HintSystemBackButton->onClick.RemoveAllListeners();
   if (ui) ui->EnablePlayerUI();
   if (_hintSystemVirtualCamera) _hintSystemVirtualCamera->SetActive(false);

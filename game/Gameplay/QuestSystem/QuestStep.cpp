@@ -10,17 +10,12 @@
 #include "game/Gameplay/QuestSystem/GameEventsManager.h"
 #include "game/Gameplay/QuestSystem/QuestInfoSO.h"
 #include "game/Gameplay/QuestSystem/QuestManager.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 
 namespace game {
 
 namespace {
-
-GamePlayPanel* Panel() {
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  GameplayUIStateManager* ui = hub ? hub->gameplayUIStateManager.Get() : nullptr;
-  return ui ? ui->gameplayUIPanel.Get() : nullptr;
-}
 
 void SetWatchAdButton(bool on) {
   GamePlayPanel* panel = Panel();

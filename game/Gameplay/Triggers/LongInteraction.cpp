@@ -4,33 +4,18 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/Utilities/Utilities.h"
 
 namespace game {
 
 namespace {
 
-engine::Button* ActionButton() {
-  auto hub = FiniteStateHandler::instance;
-  if (!hub || !hub->gameplayUIStateManager) return nullptr;
-  return hub->gameplayUIStateManager->triggerActionButton.Get();
-}
-
 bool IsControlled(engine::GameObject* player) {
   auto hub = FiniteStateHandler::instance;
   if (!hub || !hub->playerStateManager) return false;
   engine::Transform* controlled = hub->playerStateManager->CurrentPlayer();
   return controlled && controlled->gameObject() == player;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-void SetControllers(PlayerData* data, bool on) {
-  if (!data) return;
-  if (data->controller) data->controller->SetEnabled(on);
-  if (data->input) data->input->SetEnabled(on);
 }
 
 }  // namespace

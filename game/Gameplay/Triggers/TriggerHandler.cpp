@@ -7,26 +7,12 @@
 #include "game/Gameplay/Common/AudioManager.h"
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/Triggers/TriggerDispatch.h"
 
 namespace game {
 
 namespace {
-
-GameplayUIStateManager* Screen() {
-  auto hub = FiniteStateHandler::instance;
-  return hub ? hub->gameplayUIStateManager.Get() : nullptr;
-}
-
-PlayerStateManager* Players() {
-  auto hub = FiniteStateHandler::instance;
-  return hub ? hub->playerStateManager.Get() : nullptr;
-}
-
-engine::Button* ActionButton() {
-  auto* screen = Screen();
-  return screen ? screen->triggerActionButton.Get() : nullptr;
-}
 
 void ShowActionButton(bool show) {
   if (auto* button = ActionButton()) button->gameObject()->SetActive(show);

@@ -8,7 +8,9 @@
 #include "game/Gameplay/Common/AudioManager.h"
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/TickerText.h"
+#include "game/Gameplay/UI/UiLook.h"
 #include "game/Gameplay/Tutorial/TutorialHandController.h"
 #include "game/Gameplay/Utilities/Utilities.h"
 #include "game/Movement/vPushActionController.h"
@@ -18,39 +20,14 @@ namespace game {
 
 namespace {
 
-FiniteStateHandler* Hub() { return FiniteStateHandler::instance.Get(); }
-
-GameplayUIStateManager* Ui() {
-  FiniteStateHandler* hub = Hub();
-  return hub ? hub->gameplayUIStateManager.Get() : nullptr;
-}
-
-PlayerStateManager* Players() {
-  FiniteStateHandler* hub = Hub();
-  return hub ? hub->playerStateManager.Get() : nullptr;
-}
-
 engine::GameObject* Player(int n) {
   PlayerStateManager* players = Players();
   if (!players) return nullptr;
   return n == 2 ? players->player2.Get() : players->player1.Get();
 }
 
-GameData* Record() {
-  JsonHandler* record = JsonHandler::instance.Get();
-  return record ? &record->_gameData : nullptr;
-}
-
-void SaveRecord() {
-  if (JsonHandler* record = JsonHandler::instance.Get()) record->SaveJsonData();
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (engine::GameObject* g = obj.Get()) g->SetActive(on);
-}
-
 void SetOnBoarding(bool on) {
-  if (GameplayUIStateManager* ui = Ui()) SetActive(ui->OnBoardingPanel, on);
+  if (GameplayUIStateManager* ui = Screen()) SetActive(ui->OnBoardingPanel, on);
 }
 
 void SetBlendTime(float seconds) {
@@ -64,16 +41,6 @@ void SetBlendTime(float seconds) {
 
 void SetButtonInteractable(engine::GameObject* obj, bool on) {
   if (auto* button = obj ? obj->GetComponent<engine::Button>() : nullptr) button->SetInteractable(on);
-}
-
-engine::Button* SwitchButton() {
-  GameplayUIStateManager* ui = Ui();
-  GamePlayPanel* panel = ui ? ui->gameplayUIPanel.Get() : nullptr;
-  return panel ? panel->ControlChangeButton.Get() : nullptr;
-}
-
-void PlaySound(const char* clip) {
-  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(clip, AudioSourceType::Sound, false, 1.f, 1.f);
 }
 
 }  // namespace
@@ -252,7 +219,7 @@ void TutorialManager::ControlChangeButtonEnable() {
 }
 
 void TutorialManager::CompleteTextInstantly() {
-  GameplayUIStateManager* ui = Ui();
+  GameplayUIStateManager* ui = Screen();
   engine::GameObject* onboarding = ui ? ui->OnBoardingPanel.Get() : nullptr;
   if (!onboarding || !onboarding->activeInHierarchy() || !DescriptionText) return;
   if (auto* ticker = DescriptionText->GetComponent<TickerText>()) ticker->CompleteTextInstantly();
@@ -337,7 +304,7 @@ engine::Routine TutorialManager::OnTutorialStart(TutorialState state, bool isTut
       if (show) {
         SetActive(TextCompletionCheck, true);
         CommonCodeInStartTutorial(Player(2));
-        if (GameplayUIStateManager* ui = Ui())
+        if (GameplayUIStateManager* ui = Screen())
           if (engine::Canvas* nav = ui->HudNavigationCanvas.Get()) nav->SetEnabled(false);
         co_await engine::WaitForSeconds(0.5f);
         if (!self) co_return;
@@ -467,7 +434,7 @@ void TutorialManager::OnCompleteTutorial(TutorialState state) {
       CommonCodeOnTutorialComplete(controlled ? controlled->gameObject() : nullptr);
       SaveTutorialState(8);
       nextTutorial = TutorialState::MaleOnCage;
-      if (GameplayUIStateManager* ui = Ui()) {
+      if (GameplayUIStateManager* ui = Screen()) {
         if (engine::Canvas* nav = ui->HudNavigationCanvas.Get()) nav->SetEnabled(true);
         ui->EnableGameplayUI(GameplayUIStateManager::EnableUI::TaplixsButton);
       }
@@ -589,7 +556,7 @@ engine::Routine TutorialManager::Showcase(engine::Ref<engine::GameObject> player
   engine::Ref<engine::Animator> animator(player->GetComponentInChildren<engine::Animator>());
   co_await engine::WaitForSeconds(1.5f);
   if (!self || !player) co_return;
-  PlaySound("Superpower");
+  UiLook::PlayClick("Superpower");
   float length = 0.f;
   if (engine::Animator* a = animator.Get()) {
     a->Play("Power");
@@ -610,19 +577,19 @@ engine::Routine TutorialManager::Showcase(engine::Ref<engine::GameObject> player
 }
 
 void TutorialManager::OnCloseSuperJumpPanel() {
-  PlaySound("UI_Click_2");
+  UiLook::PlayClick("UI_Click_2");
   SetBlendTime(1.f);
   StartCoroutine(OnSetSuperJumpValues());
 }
 
 void TutorialManager::OnCloseFreezAbilityPanel() {
-  PlaySound("UI_Click_2");
+  UiLook::PlayClick("UI_Click_2");
   SetBlendTime(1.f);
   StartCoroutine(OnSetFreezValues());
 }
 
 void TutorialManager::OnCloseSmashAbilityPanel() {
-  PlaySound("UI_Click_2");
+  UiLook::PlayClick("UI_Click_2");
   SetBlendTime(1.f);
   StartCoroutine(OnSetSmashValues());
 }

@@ -2,20 +2,12 @@
 
 #include "engine/tween/Tween.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/GaugeTween.h"
 
 namespace game {
 
 namespace {
-
-PlayerStateManager* Players() {
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  return hub ? hub->playerStateManager.Get() : nullptr;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (engine::GameObject* g = obj.Get()) g->SetActive(on);
-}
 
 engine::Image* FirstChildImage(engine::GameObject* avatar) {
   engine::Transform* t = avatar ? avatar->transform() : nullptr;

@@ -3,6 +3,7 @@
 #include "game/Gameplay/AppConstant.h"
 #include "game/Gameplay/Common/AudioManager.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 #include "game/Services/Ads/AdManager.h"
 #include "game/Services/Analytics/FirebaseFunnel.h"
@@ -11,10 +12,6 @@
 namespace game {
 
 namespace {
-
-void SetObjectActive(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (engine::GameObject* g = obj.Get()) g->SetActive(on);
-}
 
 void ClickSound() {
   if (AudioManager* a = AudioManager::Instance.Get())
@@ -52,9 +49,9 @@ void GamePlayPanel::OnEnablePlayerJoystickAxis(bool verticleAxis, bool horizonta
 void GamePlayPanel::ConfigureJoystick(PlayerJoystickProperties& properties, bool verticleAxis, bool horizontalAxis) {
   bool vertical = verticleAxis;
   bool horizontal = !verticleAxis && horizontalAxis;
-  SetObjectActive(properties.verticleBG, vertical);
-  SetObjectActive(properties.horizontalBG, horizontal);
-  SetObjectActive(properties.genericBG, !vertical && !horizontal);
+  SetActive(properties.verticleBG, vertical);
+  SetActive(properties.horizontalBG, horizontal);
+  SetActive(properties.genericBG, !vertical && !horizontal);
   if (engine::Joystick* j = properties.joystick.Get()) j->SetAxesEnabled(!vertical, !horizontal);
 }
 
@@ -73,7 +70,7 @@ void GamePlayPanel::OnBuyReward() {
   if (ui) ui->SwitchHintSystemUI();
   // The book is open by now: the hint unlocks on its open page.
   if (HintSystemUI* book = ui ? ui->HintSystemUIPanel.Get() : nullptr) book->OnBuyReward();
-  SetObjectActive(GameplayWatchAdbtn, false);
+  SetActive(GameplayWatchAdbtn, false);
   FirebaseFunnel::Ui_Interaction("Hint_Gameplay_Show_Level_" + std::to_string(LevelSelectionManager::currentLevelIndex + 1));
 }
 

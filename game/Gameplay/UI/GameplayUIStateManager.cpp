@@ -9,6 +9,7 @@
 #include "game/Gameplay/Common/AudioManager.h"
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/Utilities.h"
 #include "game/MainMenu/LevelSelectionManager.h"
 #include "game/MainMenu/SeasonSelectionPanel.h"
@@ -23,10 +24,6 @@ AudioManager* Audio() { return AudioManager::Instance.Get(); }
 
 void PlaySoundEffect(const char* name) {
   if (AudioManager* a = Audio()) a->PlaySound(name, AudioSourceType::Sound, false, 1.f, 1.f);
-}
-
-void SetObjectActive(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (engine::GameObject* g = obj.Get()) g->SetActive(on);
 }
 
 bool IsControlState(GameplayUIEnum s) {
@@ -137,10 +134,10 @@ void GameplayUIStateManager::SwitchPlayerControl() {
   PlayerStateManager* players = hub ? hub->playerStateManager.Get() : nullptr;
   if (currentStateName == GameplayUIEnum::Player1Control) {
     ChangeState(player2_UIControl.Get(), GameplayUIEnum::Player2Control, false);
-    SetObjectActive(player1_HUDBasic, false);
-    SetObjectActive(player2_HUDBasic, true);
-    SetObjectActive(BoySpriteOnControlChnage, false);
-    SetObjectActive(GirlSpriteOnControlChnage, true);
+    SetActive(player1_HUDBasic, false);
+    SetActive(player2_HUDBasic, true);
+    SetActive(BoySpriteOnControlChnage, false);
+    SetActive(GirlSpriteOnControlChnage, true);
     if (AvatarActiveAnimation* a = AvatarAnimation.Get()) a->OnActiveMaleAvatar();
     if (players) {
       if (ToggleScripts* t = players->player2Data.ToggleScripts.Get()) t->EnableAllScripts();
@@ -149,10 +146,10 @@ void GameplayUIStateManager::SwitchPlayerControl() {
     }
   } else if (currentStateName == GameplayUIEnum::Player2Control) {
     ChangeState(player1_UIControl.Get(), GameplayUIEnum::Player1Control, false);
-    SetObjectActive(player1_HUDBasic, true);
-    SetObjectActive(player2_HUDBasic, false);
-    SetObjectActive(GirlSpriteOnControlChnage, false);
-    SetObjectActive(BoySpriteOnControlChnage, true);
+    SetActive(player1_HUDBasic, true);
+    SetActive(player2_HUDBasic, false);
+    SetActive(GirlSpriteOnControlChnage, false);
+    SetActive(BoySpriteOnControlChnage, true);
     if (AvatarActiveAnimation* a = AvatarAnimation.Get()) a->OnActiveFemaleAvatar();
     if (players) {
       if (ToggleScripts* t = players->player1Data.ToggleScripts.Get()) t->EnableAllScripts();
@@ -175,7 +172,7 @@ void GameplayUIStateManager::OnStartLevel(PlayerControl playerControl) {
   }
   lastplayerControl = currentStateName;
   SwitchCutSceneUI();
-  SetObjectActive(player2_HUDBasic, false);
+  SetActive(player2_HUDBasic, false);
 }
 
 void GameplayUIStateManager::ChangeState(UIBaseState* panel, GameplayUIEnum state, bool animate,
@@ -208,8 +205,8 @@ void GameplayUIStateManager::EnableGameplayUI() {
 
 void GameplayUIStateManager::EnableGameplayUI(EnableUI enableUI) {
   bool taplixs = enableUI == EnableUI::TaplixsButton;
-  for (auto& b : TutorialBtn) SetObjectActive(b, !taplixs);
-  for (auto& b : TaplixsBtn) SetObjectActive(b, taplixs);
+  for (auto& b : TutorialBtn) SetActive(b, !taplixs);
+  for (auto& b : TaplixsBtn) SetActive(b, taplixs);
 }
 
 void GameplayUIStateManager::OnClickInventoryOpen() {
@@ -255,9 +252,9 @@ void GameplayUIStateManager::GyroTutorialEnable() { StartCoroutine(ShowGyroPanel
 
 engine::Routine GameplayUIStateManager::ShowGyroPanelWithDelay(float delay, float duration) {
   co_await engine::WaitForSecondsRealtime(delay);
-  SetObjectActive(GyroPanel, true);
+  SetActive(GyroPanel, true);
   co_await engine::WaitForSecondsRealtime(duration);
-  SetObjectActive(GyroPanel, false);
+  SetActive(GyroPanel, false);
 }
 
 bool GameplayUIStateManager::ControlledHasAbility(bool smash) const {
@@ -281,7 +278,7 @@ void GameplayUIStateManager::SetFreezeAbilityButtonVisible(bool isVisible) {
 
 void GameplayUIStateManager::SetSmashAbilityButtonVisible(bool isVisible) {
   Player1UI* ui = player1_UIControl.Get();
-  if (ui) SetObjectActive(ui->HammerButton, isVisible);
+  if (ui) SetActive(ui->HammerButton, isVisible);
 }
 
 void GameplayUIStateManager::AdjustSettingValues() {
@@ -314,7 +311,7 @@ void GameplayUIStateManager::OnStart() {
   _currentState = player1_UIControl.Get();
   currentStateName = GameplayUIEnum::Player1Control;
   lastplayerControl = GameplayUIEnum::Player1Control;
-  SetObjectActive(player2_HUDBasic, false);
+  SetActive(player2_HUDBasic, false);
 }
 
 void GameplayUIStateManager::Bind(engine::ClassBinder<GameplayUIStateManager>& b) {

@@ -9,6 +9,7 @@
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/HubRoutines.h"
 #include "game/Gameplay/UI/LevelPanelSupport.h"
 #include "game/MainMenu/LevelSelectionManager.h"
@@ -19,7 +20,7 @@ namespace game {
 
 namespace {
 
-LevelHandler* CurrentLevel() {
+LevelHandler* CurrentLevelHandler() {
   FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
   GameplayLevelsHandler* levels = hub ? hub->gameplayLevelsHandler.Get() : nullptr;
   return levels ? levels->currentLevelHandler.Get() : nullptr;
@@ -32,7 +33,7 @@ int CurrentTask() {
 }
 
 std::vector<HintProperties> LevelHints() {
-  LevelHandler* level = CurrentLevel();
+  LevelHandler* level = CurrentLevelHandler();
   return level ? level->LevelHint : std::vector<HintProperties>{};
 }
 
@@ -42,10 +43,6 @@ std::string Word(const std::string& id) {
   auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
   if (error != std::errc() || end != id.data() + id.size()) return id;
   return engine::Localization::GetText(value);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (engine::GameObject* g = obj.Get()) g->SetActive(on);
 }
 
 }  // namespace
@@ -83,7 +80,7 @@ void HintSystemUI::SetHintUI() {
     hints = LevelHints();
     OnSetHint(CurrentTask(), hints);
   }
-  LevelHandler* level = CurrentLevel();
+  LevelHandler* level = CurrentLevelHandler();
   if (!level) return;
   if (engine::Text* t = RiddleText.Get()) t->SetText(Word(level->riddleDescriptionWordId));
   if (engine::Image* i = RiddleImage.Get()) i->SetSprite(level->RiddleicutreSprite);

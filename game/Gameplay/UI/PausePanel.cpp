@@ -4,20 +4,12 @@
 #include "game/Gameplay/AppConstant.h"
 #include "game/Gameplay/AppEventManager.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/LevelPanelSupport.h"
 #include "game/Services/Analytics/FirebaseFunnel.h"
 #include "game/Services/Ads/AdManager.h"
 
 namespace game {
-
-namespace {
-
-GameplayUIStateManager* Screen() {
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  return hub ? hub->gameplayUIStateManager.Get() : nullptr;
-}
-
-}  // namespace
 
 void PausePanel::OnEnable() {
   UIBaseState::OnEnable();

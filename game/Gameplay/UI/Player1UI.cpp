@@ -8,6 +8,7 @@
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/LevelHandler/LevelHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/GaugeTween.h"
 #include "game/Gameplay/UI/HubRoutines.h"
 #include "game/MainMenu/LevelSelectionManager.h"
@@ -19,27 +20,11 @@ namespace {
 constexpr int kFreezeIntroLevel = 10;
 constexpr int kSmashIntroLevel = 20;
 
-FiniteStateHandler* Hub() { return FiniteStateHandler::instance.Get(); }
-
-PlayerStateManager* Players() {
-  FiniteStateHandler* hub = Hub();
-  return hub ? hub->playerStateManager.Get() : nullptr;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (engine::GameObject* g = obj.Get()) g->SetActive(on);
-}
-
 FreezeAbilityManager* LevelFreezeManager() {
   FiniteStateHandler* hub = Hub();
   GameplayLevelsHandler* levels = hub ? hub->gameplayLevelsHandler.Get() : nullptr;
   LevelHandler* level = levels ? levels->currentLevelHandler.Get() : nullptr;
   return level ? level->freezeAbilityManager.Get() : nullptr;
-}
-
-const GameData* Record() {
-  JsonHandler* record = JsonHandler::instance.Get();
-  return record ? &record->_gameData : nullptr;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ namespace Vec3 = engine::Vec3;
 namespace Quat = engine::Quat;
 
 namespace {
-Vector3 Flat(const Vector3& v) { return {v.x, 0.f, v.z}; }
+Vector3 Flatten(const Vector3& v) { return {v.x, 0.f, v.z}; }
 
 Vector3 BonePosition(engine::Animator* a, HumanBodyBones bone) {
   engine::Transform* t = a ? a->GetBoneTransform(bone) : nullptr;
@@ -235,8 +235,8 @@ bool ClimbController::CheckValidMovement(float translation) {
   const Vector3 forward = t->forward();
   const float handHeight = P.y + g.y - 0.05f;
 
-  Vector3 left = LHand->position() + Flat(Quat::Rotate(R, {g.x - 0.18f, g.y, g.z}));
-  Vector3 right = RHand->position() + Flat(Quat::Rotate(R, g));
+  Vector3 left = LHand->position() + Flatten(Quat::Rotate(R, {g.x - 0.18f, g.y, g.z}));
+  Vector3 right = RHand->position() + Flatten(Quat::Rotate(R, g));
   left.y = right.y = handHeight;
   RayHit leftHit, rightHit;
   bool leftFound = DetectionCharacterController::Cast(left, forward, leftHit, IKHandRayLength, detection.ledgeLayer);
@@ -291,12 +291,12 @@ void ClimbController::IKSolver() {
   leftFootPosition = rightFootPosition = Vec3::Zero;
 
   RayHit hit;
-  Vector3 left = LHand->position() + Flat(Quat::Rotate(R, {-g.x, g.y, g.z}));
+  Vector3 left = LHand->position() + Flatten(Quat::Rotate(R, {-g.x, g.y, g.z}));
   left.y = P.y + g.y;
   if (DetectionCharacterController::Cast(left, Quat::Rotate(R, Vec3::Normalize({0.25f, -0.15f, 1.f})), hit,
                                          IKHandRayLength, detection.ledgeLayer))
     leftHandPosition = hit.point;
-  Vector3 right = RHand->position() + Flat(Quat::Rotate(R, g));
+  Vector3 right = RHand->position() + Flatten(Quat::Rotate(R, g));
   right.y = P.y + g.y;
   if (DetectionCharacterController::Cast(right, Quat::Rotate(R, Vec3::Normalize({-0.25f, -0.15f, 1.f})), hit,
                                          IKHandRayLength, detection.ledgeLayer))

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Movement/Climbing/AnimationCharacterController.h"
 #include "game/Movement/Climbing/DetectionCharacterController.h"
 #include "game/Movement/Climbing/HandlePoints.h"
@@ -23,8 +24,6 @@ using engine::Vector3;
 namespace Vec3 = engine::Vec3;
 
 namespace {
-Vector3 FlatDirection(const Vector3& v) { return Vec3::Normalize({v.x, 0.f, v.z}); }
-
 void SetPredictedJump(ThirdPersonController& hub, bool on) {
   if (hub.characterAnimation && hub.characterAnimation->animator)
     hub.characterAnimation->animator->SetBool("PredictedJump", on);

@@ -2,18 +2,10 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenClip.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
-
-namespace {
-
-void PlayDoor(const engine::Ref<engine::GameObject>& door) {
-  if (!door) return;
-  if (auto* clip = door->GetComponent<engine::TweenClip>()) clip->Play();
-}
-
-}  // namespace
 
 void FinalLightSource::Reached() {
   if (reached_) return;
@@ -29,8 +21,8 @@ engine::Routine FinalLightSource::PuzzleCompleted() {
   co_await engine::WaitForSeconds(0.65f);
   PuzzleSteps::SetActive(_particleEffect, true);
   co_await engine::WaitForSeconds(2.5f);
-  PlayDoor(_leftDoor);
-  PlayDoor(_rightDoor);
+  PlayClip(_leftDoor);
+  PlayClip(_rightDoor);
   if (auto* mesh = GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(false);
   co_await engine::WaitForSeconds(1.5f);
   PuzzleSteps::SetActive(_vCamera, false);

@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-bool Holds(const std::vector<engine::Ref<LightReciver>>& list, const LightReciver* r) {
+bool ListsReceiver(const std::vector<engine::Ref<LightReciver>>& list, const LightReciver* r) {
   return std::any_of(list.begin(), list.end(), [r](const engine::Ref<LightReciver>& x) { return x.Get() == r; });
 }
 
@@ -34,14 +34,14 @@ void LightReflectionStatuePuzzle::Trace() {
                     engine::GameObject* struck = h.collider ? h.collider->gameObject() : nullptr;
                     if (!struck || !struck->CompareTag("Stone")) return true;
                     LightReciver* receiver = struck->GetComponent<LightReciver>();
-                    if (!receiver || Holds(touched_, receiver)) return true;
+                    if (!receiver || ListsReceiver(touched_, receiver)) return true;
                     touched_.emplace_back(receiver);
                     receiver->CanRecivedLight = true;
                     Recheck(receiver);
                     return true;
                   });
   for (const auto& old : previouslyHitReceivers) {
-    if (!old || Holds(touched_, old.Get())) continue;
+    if (!old || ListsReceiver(touched_, old.Get())) continue;
     old->CanRecivedLight = false;
     Recheck(old.Get());
   }

@@ -2,21 +2,11 @@
 
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/Player/PlayerStateManager.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/GamePlayPanel.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 
 namespace game {
-
-namespace {
-
-FiniteStateHandler* Hub() { return FiniteStateHandler::instance.Get(); }
-
-PlayerStateManager* Players() {
-  FiniteStateHandler* hub = Hub();
-  return hub ? hub->playerStateManager.Get() : nullptr;
-}
-
-}  // namespace
 
 GameplayUIStateManager* LightSteps::Screen() {
   FiniteStateHandler* hub = Hub();

@@ -2,19 +2,11 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/TweenClip.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Puzzles/Light/TowerLightController.h"
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
-
-namespace {
-
-void PlayClip(engine::GameObject* object) {
-  if (!object) return;
-  if (auto* clip = object->GetComponent<engine::TweenClip>()) clip->Play();
-}
-
-}  // namespace
 
 void LightTowerHandler::CheckTowerLightEnable() {
   for (const auto& button : blockbuttonTrigger)

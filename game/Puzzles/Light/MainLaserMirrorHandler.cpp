@@ -2,19 +2,11 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/TweenClip.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Puzzles/Light/LightSteps.h"
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
-
-namespace {
-
-void PlayDoor(const engine::Ref<engine::GameObject>& door) {
-  if (!door) return;
-  if (auto* clip = door->GetComponent<engine::TweenClip>()) clip->Play();
-}
-
-}  // namespace
 
 engine::Routine MainLaserMirrorHandler::DoAction() {
   engine::Ref<MainLaserMirrorHandler> self(this);
@@ -42,8 +34,8 @@ engine::Routine MainLaserMirrorHandler::DoAction() {
   co_await engine::WaitForSeconds(2.f);
   if (!self) co_return;
   PuzzleSteps::SetActive(laserMirror, false);
-  PlayDoor(doorLeft);
-  PlayDoor(doorRight);
+  PlayClip(doorLeft);
+  PlayClip(doorRight);
   PuzzleSteps::SetActive(explosionEffect, false);
   co_await engine::WaitForSeconds(2.f);
   if (!self) co_return;

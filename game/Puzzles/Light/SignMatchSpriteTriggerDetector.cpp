@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/TweenClip.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/GamePlayPanel.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Puzzles/Light/SignMatchTrigger.h"
@@ -10,15 +11,6 @@
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
-
-namespace {
-
-void PlayClip(const engine::Ref<engine::GameObject>& object) {
-  if (!object) return;
-  if (auto* clip = object->GetComponent<engine::TweenClip>()) clip->Play();
-}
-
-}  // namespace
 
 void SignMatchSpriteTriggerDetector::OnTriggerEnter(engine::Collider* other) {
   auto* sprite = other ? other->GetComponent<SignMatchSpriteTriggerIdentifier>() : nullptr;

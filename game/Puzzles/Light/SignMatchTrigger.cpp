@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenClip.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/GameplayPanels.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Gameplay/Utilities/Utilities.h"
@@ -16,10 +17,6 @@
 namespace game {
 
 namespace {
-
-void SetMaterial(const engine::Ref<engine::MeshRenderer>& renderer, const engine::Ref<engine::Material>& material) {
-  if (renderer && material) renderer->SetMaterial(material.Get());
-}
 
 void PlayRodClip(const engine::Ref<engine::GameObject>& rod) {
   if (!rod) return;

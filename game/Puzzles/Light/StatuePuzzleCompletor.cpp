@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-float Signed(float angle) {
+float ToSigned180(float angle) {
   float a = std::fmod(angle + 180.f, 360.f);
   if (a < 0.f) a += 360.f;
   return a - 180.f;
@@ -42,7 +42,7 @@ void StatuePuzzleCompletor::CheckPuzzleCompletion() {
       return;
     }
     // The shortest way round: 179.5 and -179.5 stand 1 degree apart, not 359.
-    if (std::fabs(Signed(AngleAbout(*statues[i], checkAxis) - targetAngles[i])) > tolerance) return;
+    if (std::fabs(ToSigned180(AngleAbout(*statues[i], checkAxis) - targetAngles[i])) > tolerance) return;
   }
   puzzleCompleted = true;
   OnPuzzleComplete.Invoke();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Puzzles/Light/SignMatchTrigger.h"
 #include "game/Puzzles/Light/StatuePuzzleTriggerHandler.h"
@@ -11,10 +12,6 @@
 namespace game {
 
 namespace {
-
-void SetMaterial(const engine::Ref<engine::MeshRenderer>& renderer, const engine::Ref<engine::Material>& material) {
-  if (renderer && material) renderer->SetMaterial(material.Get());
-}
 
 void SetOwnVolume(engine::Component& c, bool on) {
   if (auto* box = c.GetComponent<engine::BoxCollider>()) box->SetEnabled(on);

@@ -5,22 +5,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "game/Gameplay/Player/PlayerData.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/Triggers/LongInteraction.h"
 #include "game/Gameplay/Utilities/Utilities.h"
 #include "game/Puzzles/Light/LightSteps.h"
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
-
-namespace {
-
-void SetControllers(PlayerData* data, bool on) {
-  if (!data) return;
-  if (data->controller) data->controller->SetEnabled(on);
-  if (data->input) data->input->SetEnabled(on);
-}
-
-}  // namespace
 
 void TowerLightController::PerformAction(engine::GameObject* player) {
   _playerAnim = PuzzleSteps::AnimatorOf(player);

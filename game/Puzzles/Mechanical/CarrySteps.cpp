@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/Player/PlayerStateManager.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/GamePlayPanel.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Gameplay/Utilities/Utilities.h"
@@ -12,15 +13,6 @@
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
-
-namespace {
-
-PlayerStateManager* Players() {
-  auto hub = FiniteStateHandler::instance;
-  return hub ? hub->playerStateManager.Get() : nullptr;
-}
-
-}  // namespace
 
 void CarrySteps::SwitchButtonInteractable(bool on) {
   auto hub = FiniteStateHandler::instance;

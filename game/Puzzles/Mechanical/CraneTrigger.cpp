@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/Gameplay/Player/PlayerData.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/Triggers/LongInteraction.h"
 #include "game/Gameplay/Utilities/Utilities.h"
 #include "game/Puzzles/PuzzleSteps.h"
@@ -11,12 +12,6 @@
 namespace game {
 
 namespace {
-
-void SetControllers(PlayerData* data, bool on) {
-  if (!data) return;
-  if (data->controller) data->controller->SetEnabled(on);
-  if (data->input) data->input->SetEnabled(on);
-}
 
 // The body the seat moves: the animator's object, else the player itself.
 engine::Transform* BodyOf(engine::GameObject* player, engine::Animator* animator) {

@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-bool Holds(const GearPuzzleCompletionEvent::TimedTriggerCheckProperties& check) {
+bool IsTriggered(const GearPuzzleCompletionEvent::TimedTriggerCheckProperties& check) {
   return check.TimedObjectTriggerCheck && check.TimedObjectTriggerCheck->isTrigger;
 }
 
@@ -19,7 +19,7 @@ void Close(const GearPuzzleCompletionEvent::TimedTriggerCheckProperties& check) 
 }  // namespace
 
 void GearPuzzleCompletionEvent::OnCheckPuzzleCompletion() {
-  if (!Holds(TimedObjectTriggerCheck_1) || !Holds(TimedObjectTriggerCheck_2)) return;
+  if (!IsTriggered(TimedObjectTriggerCheck_1) || !IsTriggered(TimedObjectTriggerCheck_2)) return;
   PuzzleSteps::BeginCutscene();
   Close(TimedObjectTriggerCheck_1);
   Close(TimedObjectTriggerCheck_2);

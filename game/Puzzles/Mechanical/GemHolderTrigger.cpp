@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/Utilities/Utilities.h"
 #include "game/Movement/vPushActionController.h"
 #include "game/Puzzles/PuzzleSteps.h"
@@ -13,11 +14,6 @@ namespace game {
 bool GemHolderTrigger::gemInHand = false;
 
 namespace {
-// Player 1's record, whichever character set the place off: the gem is carried in her hands.
-PlayerData* Player1Data() {
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  return hub && hub->playerStateManager ? &hub->playerStateManager->player1Data : nullptr;
-}
 engine::Transform* HoldPoint(PlayerData* data) {
   return data && data->vPushActionController ? data->vPushActionController->blockTransform.Get() : nullptr;
 }

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 // Modulo 360, then moved into (-180, 180] (values below -180 after the modulo stay as they are).
-float Signed(float degrees) {
+float SignedDegrees(float degrees) {
   float a = std::fmod(degrees, 360.f);
   return a > 180.f ? a - 360.f : a;
 }
@@ -20,10 +20,10 @@ float Signed(float degrees) {
 
 void HurdleRotator::Update() {
   if (!isRotating) return;
-  float current = Signed(transform()->localEulerAngles().z);
+  float current = SignedDegrees(transform()->localEulerAngles().z);
   float next = engine::Mathf::MoveTowardsAngle(current, targetAngle, rotationSpeed * engine::Time::deltaTime());
   transform()->SetLocalEulerAngles({0.f, 0.f, next});
-  if (engine::Mathf::Approximately(Signed(next), Signed(targetAngle))) isRotating = false;
+  if (engine::Mathf::Approximately(SignedDegrees(next), SignedDegrees(targetAngle))) isRotating = false;
 }
 
 void HurdleRotator::RotateClockwise() {
@@ -39,8 +39,8 @@ void HurdleRotator::RotateCounterClockwise() {
 }
 
 bool HurdleRotator::IsTeethAligned() const {
-  float z = Signed(transform()->localEulerAngles().z);
-  float d = Signed(z - teethAlignedAngle);
+  float z = SignedDegrees(transform()->localEulerAngles().z);
+  float d = SignedDegrees(z - teethAlignedAngle);
   return std::fabs(d) <= angleThreshold;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/Player/PlayerData.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Gameplay/Utilities/Utilities.h"
 #include "game/Puzzles/Mechanical/TiltMazePuzzle.h"
@@ -12,15 +13,6 @@
 namespace game {
 
 int MazeIKPointDiscover::checkerCount = 0;
-
-namespace {
-
-engine::Button* SwitchButton() {
-  GameplayUIStateManager* ui = TrapSteps::UI();
-  return ui && ui->gameplayUIPanel ? ui->gameplayUIPanel->ControlChangeButton.Get() : nullptr;
-}
-
-}  // namespace
 
 void MazeIKPointDiscover::OnEnable() { checkerCount = 0; }
 

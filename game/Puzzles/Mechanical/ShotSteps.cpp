@@ -4,19 +4,11 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/character/FollowCamera.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Puzzles/PuzzleSteps.h"
 
 namespace game {
-
-namespace {
-
-GameplayUIStateManager* Screen() {
-  auto hub = FiniteStateHandler::instance;
-  return hub ? hub->gameplayUIStateManager.Get() : nullptr;
-}
-
-}  // namespace
 
 void ShotSteps::Fade(float duration) {
   if (GameplayUIStateManager* screen = Screen()) screen->FadeInOutEffect(duration, ImageFadeEffect::FadeIn);

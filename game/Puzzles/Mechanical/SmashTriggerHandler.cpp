@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/Player1UI.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Gameplay/UI/ImageFader.h"
@@ -12,10 +13,6 @@
 namespace game {
 
 namespace {
-GameplayUIStateManager* Screen() {
-  FiniteStateHandler* hub = FiniteStateHandler::instance.Get();
-  return hub ? hub->gameplayUIStateManager.Get() : nullptr;
-}
 void ShowPopupPanel(bool on) {
   if (GameplayUIStateManager* screen = Screen(); screen && screen->popupPanel)
     screen->popupPanel->gameObject()->SetActive(on);

@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-GearMovementController* ControllerOf(engine::Collider* other) {
+GearMovementController* GearControllerOf(engine::Collider* other) {
   return other->GetComponentInParent<GearMovementController>();
 }
 
@@ -24,7 +24,7 @@ void StopGearTrigger::OnTriggerEnter(engine::Collider* other) {
     return;
   }
   if (!other->CompareTag("Stone") || pathEnable) return;
-  controller = ControllerOf(other);
+  controller = GearControllerOf(other);
   if (controller) {
     if (controller->IsMovingBackward && !controller->IsMovingForward) controller->CanMoveBackward = false;
     if (controller->IsMovingForward && !controller->IsMovingBackward) controller->CanMoveForward = false;
@@ -35,7 +35,7 @@ void StopGearTrigger::OnTriggerEnter(engine::Collider* other) {
 void StopGearTrigger::OnTriggerExit(engine::Collider* other) {
   if (!other) return;
   if (other->CompareTag("Stone")) {
-    if (GearMovementController* stone = ControllerOf(other)) {
+    if (GearMovementController* stone = GearControllerOf(other)) {
       stone->CanMoveForward = true;
       stone->CanMoveBackward = true;
     }

@@ -4,6 +4,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Gameplay/Utilities/Utilities.h"
 #include "game/Puzzles/Mechanical/TunnelExitTrigger.h"
@@ -12,8 +13,6 @@
 namespace game {
 
 namespace {
-FiniteStateHandler* Hub() { return FiniteStateHandler::instance.Get(); }
-
 void SetBody(engine::GameObject* player, bool live) {
   if (auto* body = player->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(!live);
   if (auto* capsule = player->GetComponent<engine::CapsuleCollider>()) capsule->SetEnabled(live);

@@ -1,15 +1,10 @@
 #include "game/Services/Ads/RewardedRetryPanel.h"
 
-#include "game/Gameplay/Common/AudioManager.h"
+#include "game/Gameplay/AppConstant.h"
+#include "game/Gameplay/UI/UiLook.h"
 #include "game/Services/Ads/AdManager.h"
 
 namespace game {
-
-namespace {
-void PlayClick() {
-  if (AudioManager::Instance) AudioManager::Instance->PlaySound("UI_Click_1", AudioSourceType::Sound, false, 1, 1);
-}
-}  // namespace
 
 void RewardedRetryPanel::Bind(engine::ClassBinder<RewardedRetryPanel>& b) {
   b.Base<UIBaseState>()
@@ -42,7 +37,7 @@ void RewardedRetryPanel::Hide() {
 }
 
 void RewardedRetryPanel::OnClickRetry() {
-  PlayClick();
+  UiLook::PlayClick(AppConstant::UI_Click_1);
   if (AdManager* manager = AdManager::instance.Get()) {
     // A copy: the request stores the reward again.
     std::function<void()> reward = manager->rewardCallBack;
@@ -52,7 +47,7 @@ void RewardedRetryPanel::OnClickRetry() {
 }
 
 void RewardedRetryPanel::OnClickCancel() {
-  PlayClick();
+  UiLook::PlayClick(AppConstant::UI_Click_1);
   Hide();
 }
 

@@ -1,15 +1,10 @@
 #include "game/Services/Ads/WelcomeBackPanel.h"
 
-#include "game/Gameplay/Common/AudioManager.h"
+#include "game/Gameplay/AppConstant.h"
+#include "game/Gameplay/UI/UiLook.h"
 #include "game/Services/Ads/AdManager.h"
 
 namespace game {
-
-namespace {
-void PlayClick() {
-  if (AudioManager::Instance) AudioManager::Instance->PlaySound("UI_Click_1", AudioSourceType::Sound, false, 1, 1);
-}
-}  // namespace
 
 void WelcomeBackPanel::Bind(engine::ClassBinder<WelcomeBackPanel>& b) {
   b.Base<UIBaseState>()
@@ -37,7 +32,7 @@ void WelcomeBackPanel::Show() {
 }
 
 void WelcomeBackPanel::OnClickContinue() {
-  PlayClick();
+  UiLook::PlayClick(AppConstant::UI_Click_1);
   if (bg) bg->SetActive(false);
   isActive_ = false;
   if (AdManager::instance) AdManager::instance->ShowInterstitialAd(InterstitialPlacement::Welcome_Back_Resume);

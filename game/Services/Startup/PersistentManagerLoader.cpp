@@ -14,7 +14,7 @@ using engine::Log;
 
 namespace {
 template <class V>
-bool Holds(const std::vector<std::pair<std::string, V>>& list, const std::string& key) {
+bool HasKey(const std::vector<std::pair<std::string, V>>& list, const std::string& key) {
   return std::any_of(list.begin(), list.end(), [&](const auto& e) { return e.first == key; });
 }
 }  // namespace
@@ -36,7 +36,7 @@ engine::Routine PersistentManagerLoader::LoadRoutine() {
 
   for (size_t i = 0; i < sharedAssetsToPreload.size(); ++i) {
     const SharedAssetReference entry = sharedAssetsToPreload[i];
-    if (Holds(sharedAssets, entry.key)) continue;
+    if (HasKey(sharedAssets, entry.key)) continue;
     AssetHandle load = engine::RemoteContent::LoadAssetAsync(entry.assetReference);
     sharedHandles.emplace_back(entry.key, load);
     auto loaded = [load] { return load->isDone(); };
@@ -51,7 +51,7 @@ engine::Routine PersistentManagerLoader::LoadRoutine() {
 
   for (size_t i = 0; i < managersToLoad.size(); ++i) {
     const ManagerReference entry = managersToLoad[i];
-    if (Holds(loadedManagers, entry.name)) continue;
+    if (HasKey(loadedManagers, entry.name)) continue;
     InstanceHandle made = engine::RemoteContent::InstantiateAsync(entry.templateReference);
     auto done = [made] { return made->isDone(); };
     co_await engine::WaitUntil(done);

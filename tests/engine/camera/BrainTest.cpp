@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -272,3 +272,5 @@ TEST_F(Brain, MainCameraIsTheLiveOneTaggedMainCamera) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -10,7 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -53,3 +53,5 @@ TEST_F(CameraScene, FieldsLoadByNameAndTheRideCameraFollowsTheCart) {
 }
 
 }  // namespace
+
+}  // namespace engine

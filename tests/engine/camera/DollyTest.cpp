@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -218,3 +218,5 @@ TEST_F(Dolly, WaypointPathListsItsTransformsOrItsChildren) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -10,11 +10,11 @@
 #include "engine/core/Math.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
-bool Near(const Vector3& a, const Vector3& b, float eps = 1e-3f) { return Vec3::Distance(a, b) < eps; }
+bool NearPoint(const Vector3& a, const Vector3& b, float eps = 1e-3f) { return Vec3::Distance(a, b) < eps; }
 
 class Shots : public testing_support::SimWorld {
  protected:
@@ -34,10 +34,10 @@ TEST_F(Shots, WithoutABodyTheCameraSitsOnItsFollowTargetAndTakesItsRotation) {
   cam->SetFollow(target);
   target->SetPositionAndRotation({2, 3, 4}, Quat::Euler(0, 90, 0));
   Step();
-  EXPECT_TRUE(Near(cam->state().position, {2, 3, 4}));
+  EXPECT_TRUE(NearPoint(cam->state().position, {2, 3, 4}));
   EXPECT_TRUE(Quat::Equal(cam->state().rotation, Quat::Euler(0, 90, 0)));
-  EXPECT_TRUE(Near(cam->transform()->position(), {2, 3, 4}));
-  EXPECT_TRUE(Near(brain->transform()->position(), {2, 3, 4}));
+  EXPECT_TRUE(NearPoint(cam->transform()->position(), {2, 3, 4}));
+  EXPECT_TRUE(NearPoint(brain->transform()->position(), {2, 3, 4}));
 }
 
 TEST_F(Shots, LookAtAimsTheShotAtTheTarget) {
@@ -47,13 +47,13 @@ TEST_F(Shots, LookAtAimsTheShotAtTheTarget) {
   cam->SetLookAt(door);
   target->SetPosition({0, 3, 4});
   Step();
-  EXPECT_TRUE(Near(Quat::Rotate(cam->state().rotation, Vec3::Forward), Vec3::Right));
+  EXPECT_TRUE(NearPoint(Quat::Rotate(cam->state().rotation, Vec3::Forward), Vec3::Right));
   // Without a follow target the camera stays put and still aims.
   cam->SetFollow(nullptr);
   cam->transform()->SetPosition({10, 3, 0});
   Step();
-  EXPECT_TRUE(Near(cam->state().position, {10, 3, 0}));
-  EXPECT_TRUE(Near(Quat::Rotate(cam->state().rotation, Vec3::Forward), Vec3::Forward));
+  EXPECT_TRUE(NearPoint(cam->state().position, {10, 3, 0}));
+  EXPECT_TRUE(NearPoint(Quat::Rotate(cam->state().rotation, Vec3::Forward), Vec3::Forward));
 }
 
 TEST_F(Shots, DestroyedTargetsAreDropped) {
@@ -64,7 +64,7 @@ TEST_F(Shots, DestroyedTargetsAreDropped) {
   Object::DestroyImmediate(target->gameObject());
   Step();
   EXPECT_EQ(cam->follow(), nullptr);
-  EXPECT_TRUE(Near(cam->state().position, last));
+  EXPECT_TRUE(NearPoint(cam->state().position, last));
   EXPECT_EQ(Errors(), 0);
 }
 
@@ -88,7 +88,7 @@ TEST_F(Shots, FollowOffsetTurnsWithTheTargetsHeading) {
     body->SetBinding(c.binding);
     target->SetRotation(Quat::Euler(c.pitch, c.yaw, 0));
     Step();
-    EXPECT_TRUE(Near(cam->state().position, c.expected)) << "yaw " << c.yaw << " binding " << static_cast<int>(c.binding);
+    EXPECT_TRUE(NearPoint(cam->state().position, c.expected)) << "yaw " << c.yaw << " binding " << static_cast<int>(c.binding);
   }
 }
 
@@ -100,7 +100,7 @@ TEST_F(Shots, DampingClosesNinetyNinePercentOfAGapPerAxisInItsTime) {
   cam->SetFollow(target);
   target->SetPosition({0, 0, 0});
   Step();
-  EXPECT_TRUE(Near(cam->state().position, {0, 0, 0}));  // a camera just made live snaps
+  EXPECT_TRUE(NearPoint(cam->state().position, {0, 0, 0}));  // a camera just made live snaps
 
   target->SetPosition({10, 10, 10});
   RunFor(0.5);
@@ -121,7 +121,7 @@ TEST_F(Shots, SwitchedOnAgainTheCameraSnapsInsteadOfCatchingUp) {
   target->SetPosition({50, 1, 0});
   cam->gameObject()->SetActive(true);
   Step();
-  EXPECT_TRUE(Near(cam->state().position, {50, 1, -4}));
+  EXPECT_TRUE(NearPoint(cam->state().position, {50, 1, -4}));
 }
 
 TEST_F(Shots, DampFractionTable) {
@@ -138,8 +138,8 @@ TEST_F(Shots, OffsetExtensionShiftsTheShotInCameraAxes) {
   target->SetPositionAndRotation({0, 0, 0}, Quat::Euler(0, 90, 0));
   cam->gameObject()->AddComponent<VirtualCameraOffset>()->SetOffset({0, 0, -2});
   Step();
-  EXPECT_TRUE(Near(cam->state().position, {-2, 0, 0}));
-  EXPECT_TRUE(Near(cam->transform()->position(), {0, 0, 0}));
+  EXPECT_TRUE(NearPoint(cam->state().position, {-2, 0, 0}));
+  EXPECT_TRUE(NearPoint(cam->transform()->position(), {0, 0, 0}));
 }
 
 TEST_F(Shots, NoiseShakesTheShotWithinItsAmplitudeButNotTheTransform) {
@@ -169,3 +169,5 @@ TEST_F(Shots, FieldOfViewIsPartOfTheShot) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -53,3 +53,5 @@ TEST_F(AnimatorMoves, ReceiversOnAnotherObjectHearEachMoveWhileSwitchedOn) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -9,7 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/character/CharacterFixture.h"
 
-using namespace engine;
+namespace engine {
 using character_test::CharacterFixture;
 
 namespace {
@@ -75,3 +75,5 @@ TEST_F(Damaging, ACollisionHurtsWhenTheMethodSaysCollision) {
 }
 
 }  // namespace
+
+}  // namespace engine

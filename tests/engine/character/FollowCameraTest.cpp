@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -210,3 +210,5 @@ TEST_F(FollowCameras, TheShippedStatesLoadFromContent) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "tests/engine/character/CharacterFixture.h"
 
-using namespace engine;
+namespace engine {
 using character_test::CharacterFixture;
 
 namespace {
@@ -97,3 +97,5 @@ TEST_F(FreeClimbing, NothingToClimbWithoutAWallAhead) {
 }
 
 }  // namespace
+
+}  // namespace engine

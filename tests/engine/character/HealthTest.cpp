@@ -8,7 +8,7 @@
 #include "engine/character/CharacterSystem.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -106,3 +106,5 @@ TEST_F(Health, AThrowingHookIsLoggedAndTheHitStands) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "tests/engine/character/CharacterFixture.h"
 
-using namespace engine;
+namespace engine {
 using character_test::CharacterFixture;
 
 namespace {
@@ -138,3 +138,5 @@ TEST_F(Ladders, SwitchingTheActionOffGetsOffTheLadder) {
 }
 
 }  // namespace
+
+}  // namespace engine

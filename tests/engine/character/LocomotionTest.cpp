@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/character/CharacterFixture.h"
 
-using namespace engine;
+namespace engine {
 using character_test::CharacterFixture;
 
 namespace {
@@ -261,3 +261,5 @@ TEST_F(Locomotion, WritesTheLocomotionParametersToTheAnimator) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/reflect/JsonRecord.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -83,3 +83,5 @@ TEST_F(NamedInputs, FieldsRoundTripThroughJson) {
 }
 
 }  // namespace
+
+}  // namespace engine

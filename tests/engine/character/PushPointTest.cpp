@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/character/CharacterFixture.h"
 
-using namespace engine;
+namespace engine {
 using character_test::CharacterFixture;
 
 namespace {
@@ -114,3 +114,5 @@ TEST_F(PushPoints, ACrateLetGoOfInMidAirFallsBeforeItRests) {
 }
 
 }  // namespace
+
+}  // namespace engine

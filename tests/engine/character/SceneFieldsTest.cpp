@@ -14,7 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -110,3 +110,5 @@ TEST_F(CharacterScene, FieldsLoadByNameAndSceneEventsCallBoundMethods) {
 }
 
 }  // namespace
+
+}  // namespace engine

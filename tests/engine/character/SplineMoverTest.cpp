@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -70,3 +70,5 @@ TEST_F(SplineMovers, ANewPathStartsOverAndAClearedOneStopsTheWalk) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -8,7 +8,7 @@
 
 #include "engine/core/Math.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -1110,3 +1110,5 @@ TEST(Color, LerpClampsAndConstantsAreOpaqueExceptClear) {
     EXPECT_EQ(c.w, 1.0f);
   }
 }
+
+}  // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -197,3 +197,5 @@ TEST_F(Bodies, AMovingBodyCarriesItsChildCollidersInQueries) {
 }
 
 }  // namespace
+
+}  // namespace engine

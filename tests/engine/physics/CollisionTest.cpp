@@ -5,7 +5,7 @@
 #include "engine/scene/ProjectSettings.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
-using namespace engine;
+namespace engine {
 using physics_test::Lines;
 using physics_test::PhysicsProbe;
 using Strings = std::vector<std::string>;
@@ -96,3 +96,5 @@ TEST_F(Collisions, AKinematicBodyMeetingAStaticOneSendsNothing) {
 }
 
 }  // namespace
+
+}  // namespace engine

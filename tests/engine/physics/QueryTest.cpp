@@ -7,7 +7,7 @@
 #include "engine/scene/ProjectSettings.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -327,3 +327,5 @@ TEST_F(Queries, AHitOnABodysPartNamesTheBody) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -62,3 +62,5 @@ TEST_F(SceneFields, LoadByNameAndTakeEffect) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -8,7 +8,7 @@
 #include "engine/physics/WorldShape.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -126,3 +126,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace engine

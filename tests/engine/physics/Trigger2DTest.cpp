@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
-using namespace engine;
+namespace engine {
 using physics_test::Journal;
 using physics_test::Lines;
 using Strings = std::vector<std::string>;
@@ -86,3 +86,5 @@ TEST_F(Triggers2D, ATurnedCardMeetsTheChooserByItsCorner) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/scene/ProjectSettings.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
-using namespace engine;
+namespace engine {
 using physics_test::Journal;
 using physics_test::Lines;
 using Strings = std::vector<std::string>;
@@ -246,3 +246,5 @@ TEST_F(Triggers, AReceiverSwitchingAColliderOffStopsTheRestOfThatPair) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -41,3 +41,5 @@ TEST_F(Lines, SceneFieldsAndSwitch) {
 }
 
 }  // namespace
+
+}  // namespace engine

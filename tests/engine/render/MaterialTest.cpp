@@ -11,7 +11,7 @@
 #include "tests/engine/render/ContentFolder.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -169,3 +169,5 @@ TEST_F(Renderers, BoundsAreTheWorldBoxAroundTheLocalBox) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -156,3 +156,5 @@ TEST_F(Particles, SceneFieldsAndPlayOnAwakeOff) {
 }
 
 }  // namespace
+
+}  // namespace engine

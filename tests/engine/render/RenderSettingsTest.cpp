@@ -12,7 +12,7 @@
 #include "tests/engine/render/ContentFolder.h"
 #include "tests/support/SimWorld.h"
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -142,3 +142,5 @@ TEST_F(RenderSettings, LightFieldsLoadByName) {
 }
 
 }  // namespace
+
+}  // namespace engine

@@ -10,7 +10,7 @@
 #include "game/Movement/Climbing/HandlePointConnection.h"
 #include "tests/game/climbing/ClimbingWorld.h"
 
-using namespace climbing_test;
+namespace climbing_test {
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -116,3 +116,5 @@ TEST_F(Authoring, LayoutKeepsShortListsOnOneLine) {
 }
 
 }  // namespace
+
+}  // namespace climbing_test

@@ -5,7 +5,7 @@
 #include "game/Movement/Climbing/VaultObstacle.h"
 #include "tests/game/climbing/ClimbingWorld.h"
 
-using namespace climbing_test;
+namespace climbing_test {
 
 namespace {
 
@@ -44,3 +44,5 @@ TEST_F(BodyTemplate, TheGrabPointTemplateIsAPoint) {
 }
 
 }  // namespace
+
+}  // namespace climbing_test

@@ -3,7 +3,7 @@
 #include "game/Movement/Climbing/VaultJumpPrediction.h"
 #include "tests/game/climbing/ClimbingWorld.h"
 
-using namespace climbing_test;
+namespace climbing_test {
 
 namespace {
 
@@ -209,3 +209,5 @@ TEST_F(Jumps, FromAPoleToALandingTheArcEndsLikeAFreeJumpAndTheBodyFallsOntoIt) {
 }
 
 }  // namespace
+
+}  // namespace climbing_test

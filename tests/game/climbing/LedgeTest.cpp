@@ -5,7 +5,7 @@
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "tests/game/climbing/ClimbingWorld.h"
 
-using namespace climbing_test;
+namespace climbing_test {
 
 namespace {
 
@@ -350,3 +350,5 @@ TEST_F(Ledges, HangingHandsFindTheFaceAndTheBracedFeetTheWall) {
 }
 
 }  // namespace
+
+}  // namespace climbing_test

@@ -5,7 +5,7 @@
 #include "game/Movement/Climbing/HandlePointConnection.h"
 #include "tests/game/climbing/ClimbingWorld.h"
 
-using namespace climbing_test;
+namespace climbing_test {
 using engine::Vector2;
 
 namespace {
@@ -230,3 +230,5 @@ TEST_F(PointGraph, ChangingTheLinksEmptiesTheDrawersList) {
 }
 
 }  // namespace
+
+}  // namespace climbing_test

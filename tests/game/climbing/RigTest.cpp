@@ -8,7 +8,7 @@
 #include "game/Movement/Climbing/SwapClimbingToThirdPersonController.h"
 #include "tests/game/climbing/ClimbingWorld.h"
 
-using namespace climbing_test;
+namespace climbing_test {
 
 namespace {
 
@@ -346,3 +346,5 @@ TEST_F(Rig, ALockedHangReadsTheRawStickAxesOtherwiseThePackagesInput) {
 }
 
 }  // namespace
+
+}  // namespace climbing_test

@@ -10,7 +10,7 @@
 #include "game/Movement/Climbing/VaultSlide.h"
 #include "tests/game/climbing/ClimbingWorld.h"
 
-using namespace climbing_test;
+namespace climbing_test {
 using C::VaultActions;
 
 namespace {
@@ -275,3 +275,5 @@ TEST_F(Reaches, TheBlockStoodOnIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace climbing_test

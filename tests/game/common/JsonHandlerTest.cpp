@@ -18,7 +18,7 @@
 using game::Currency;
 using game::GameData;
 using game::JsonHandler;
-using namespace common_test;
+namespace common_test {
 
 namespace {
 
@@ -381,3 +381,5 @@ TEST_F(JsonHandlerTest, SceneSetValuesAreUsedAndTheOwnerOutlivesSceneLoads) {
 }
 
 }  // namespace
+
+}  // namespace common_test

@@ -10,6 +10,9 @@
 
 namespace servicechecks_test {
 
+// The game's page in the store, where the update and the review roads send the player.
+inline const std::string kStorePage = "https://store.example/apps/details?id=com.twofold.game";
+
 class ChecksWorld : public testing_support::SimWorld {
  protected:
   // The real time at which `text` was first logged at or after `from`.

@@ -15,8 +15,6 @@ using game::ForceUpdate;
 using game::ForceUpdateType;
 using game::RemoteConfigData;
 
-const std::string kStorePage = "https://store.example/apps/details?id=com.twofold.game";
-
 // The update codes as the remote configuration parses them out of the ad-settings text.
 std::optional<RemoteConfigData> Codes(const std::string& updateConfig) {
   return engine::FromJson<RemoteConfigData>(R"({"monetization":{},"playstore_update_config":)" + updateConfig + "}");
@@ -126,7 +124,7 @@ TEST_F(Update, TheStoreButtonOpensTheStorePageAndLeavesAHardUpdateUp) {
   EXPECT_TRUE(Logged("Hard Update: Please update the game to continue."));
   store->onClick.Invoke();
   ASSERT_EQ(engine::Network::openedUrls().size(), 1u);
-  EXPECT_EQ(engine::Network::openedUrls()[0].url, kStorePage);
+  EXPECT_EQ(engine::Network::openedUrls()[0].url, servicechecks_test::kStorePage);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(TimeScale(), 0.f);
 }

@@ -12,7 +12,6 @@ using engine::Device;
 using engine::InAppReview;
 using game::GoogleInAppRatingManager;
 
-const std::string kStorePage = "https://store.example/apps/details?id=com.twofold.game";
 const std::string kRequest = "[InAppReview] Request a review flow";
 
 // Review steps take the stand-in's default delays: request 0.3 s, launch 0.5 s.
@@ -24,7 +23,7 @@ class Review : public servicechecks_test::ChecksWorld {
   }
   static int StorePagesOpened() {
     int n = 0;
-    for (const auto& u : engine::Network::openedUrls()) n += u.url == kStorePage;
+    for (const auto& u : engine::Network::openedUrls()) n += u.url == servicechecks_test::kStorePage;
     return n;
   }
   GoogleInAppRatingManager* rating = nullptr;

@@ -364,7 +364,7 @@ TEST_F(TutorialSteps, ClosingTheFreezePanelClearsBothAbilityFlags) {
 
 // ---- exit-plate ghosts --------------------------------------------------------------------------
 
-struct GhostCase {
+struct GhostButtonCase {
   const char* name;
   game::GhostLevelButtonsGroup group;
   bool female;
@@ -372,10 +372,10 @@ struct GhostCase {
   bool g1f, g1m, g2f, g2m;
 };
 
-class PlateGhosts : public tasks_test::TutorialWorld, public ::testing::WithParamInterface<GhostCase> {};
+class PlateGhosts : public tasks_test::TutorialWorld, public ::testing::WithParamInterface<GhostButtonCase> {};
 
 TEST_P(PlateGhosts, FollowTheCharacterOnThePlates) {
-  const GhostCase& c = GetParam();
+  const GhostButtonCase& c = GetParam();
   game::GhostLevelButtonProperties* groups[2] = {&tm->GhostLevelButtonPropertiesGroup_1,
                                                  &tm->GhostLevelButtonPropertiesGroup_2};
   for (int g = 0; g < 2; ++g) {
@@ -393,12 +393,12 @@ TEST_P(PlateGhosts, FollowTheCharacterOnThePlates) {
 
 using G = game::GhostLevelButtonsGroup;
 INSTANTIATE_TEST_SUITE_P(Cases, PlateGhosts,
-                         ::testing::Values(GhostCase{"FemaleOnPlate1", G::Group_1, true, true, false, false, false, true},
-                                           GhostCase{"MaleOnPlate1", G::Group_1, false, true, false, false, true, false},
-                                           GhostCase{"FemaleOffPlate1", G::Group_1, true, false, true, false, false, true},
-                                           GhostCase{"MaleOffPlate2", G::Group_2, false, false, true, false, false, true},
-                                           GhostCase{"FemaleOnPlate2", G::Group_2, true, true, false, true, false, false},
-                                           GhostCase{"NoneActsOnGroup2", G::None, true, true, false, true, false, false}),
+                         ::testing::Values(GhostButtonCase{"FemaleOnPlate1", G::Group_1, true, true, false, false, false, true},
+                                           GhostButtonCase{"MaleOnPlate1", G::Group_1, false, true, false, false, true, false},
+                                           GhostButtonCase{"FemaleOffPlate1", G::Group_1, true, false, true, false, false, true},
+                                           GhostButtonCase{"MaleOffPlate2", G::Group_2, false, false, true, false, false, true},
+                                           GhostButtonCase{"FemaleOnPlate2", G::Group_2, true, true, false, true, false, false},
+                                           GhostButtonCase{"NoneActsOnGroup2", G::None, true, true, false, true, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialSteps, BothOnThePlatesHidesTheGroupsAndEndsTheTutorial) {
