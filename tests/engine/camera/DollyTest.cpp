@@ -4,13 +4,14 @@
 #include "engine/camera/DollyPath.h"
 #include "engine/camera/WaypointPath.h"
 #include "engine/core/Math.h"
+#include "tests/engine/camera/CameraChecks.h"
 #include "tests/support/SimWorld.h"
 
 namespace engine {
 
 namespace {
 
-bool Near(const Vector3& a, const Vector3& b, float eps = 1e-3f) { return Vec3::Distance(a, b) < eps; }
+using camera_test::Near;
 
 class Dolly : public testing_support::SimWorld {
  protected:

@@ -8,13 +8,14 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/camera/VirtualCameraOffset.h"
 #include "engine/core/Math.h"
+#include "tests/engine/camera/CameraChecks.h"
 #include "tests/support/SimWorld.h"
 
 namespace engine {
 
 namespace {
 
-bool NearPoint(const Vector3& a, const Vector3& b, float eps = 1e-3f) { return Vec3::Distance(a, b) < eps; }
+using camera_test::Near;
 
 class Shots : public testing_support::SimWorld {
  protected:
@@ -34,10 +35,10 @@ TEST_F(Shots, WithoutABodyTheCameraSitsOnItsFollowTargetAndTakesItsRotation) {
   cam->SetFollow(target);
   target->SetPositionAndRotation({2, 3, 4}, Quat::Euler(0, 90, 0));
   Step();
-  EXPECT_TRUE(NearPoint(cam->state().position, {2, 3, 4}));
+  EXPECT_TRUE(Near(cam->state().position, {2, 3, 4}));
   EXPECT_TRUE(Quat::Equal(cam->state().rotation, Quat::Euler(0, 90, 0)));
-  EXPECT_TRUE(NearPoint(cam->transform()->position(), {2, 3, 4}));
-  EXPECT_TRUE(NearPoint(brain->transform()->position(), {2, 3, 4}));
+  EXPECT_TRUE(Near(cam->transform()->position(), {2, 3, 4}));
+  EXPECT_TRUE(Near(brain->transform()->position(), {2, 3, 4}));
 }
 
 TEST_F(Shots, LookAtAimsTheShotAtTheTarget) {
@@ -47,13 +48,13 @@ TEST_F(Shots, LookAtAimsTheShotAtTheTarget) {
   cam->SetLookAt(door);
   target->SetPosition({0, 3, 4});
   Step();
-  EXPECT_TRUE(NearPoint(Quat::Rotate(cam->state().rotation, Vec3::Forward), Vec3::Right));
+  EXPECT_TRUE(Near(Quat::Rotate(cam->state().rotation, Vec3::Forward), Vec3::Right));
   // Without a follow target the camera stays put and still aims.
   cam->SetFollow(nullptr);
   cam->transform()->SetPosition({10, 3, 0});
   Step();
-  EXPECT_TRUE(NearPoint(cam->state().position, {10, 3, 0}));
-  EXPECT_TRUE(NearPoint(Quat::Rotate(cam->state().rotation, Vec3::Forward), Vec3::Forward));
+  EXPECT_TRUE(Near(cam->state().position, {10, 3, 0}));
+  EXPECT_TRUE(Near(Quat::Rotate(cam->state().rotation, Vec3::Forward), Vec3::Forward));
 }
 
 TEST_F(Shots, DestroyedTargetsAreDropped) {
@@ -64,7 +65,7 @@ TEST_F(Shots, DestroyedTargetsAreDropped) {
   Object::DestroyImmediate(target->gameObject());
   Step();
   EXPECT_EQ(cam->follow(), nullptr);
-  EXPECT_TRUE(NearPoint(cam->state().position, last));
+  EXPECT_TRUE(Near(cam->state().position, last));
   EXPECT_EQ(Errors(), 0);
 }
 
@@ -88,7 +89,7 @@ TEST_F(Shots, FollowOffsetTurnsWithTheTargetsHeading) {
     body->SetBinding(c.binding);
     target->SetRotation(Quat::Euler(c.pitch, c.yaw, 0));
     Step();
-    EXPECT_TRUE(NearPoint(cam->state().position, c.expected)) << "yaw " << c.yaw << " binding " << static_cast<int>(c.binding);
+    EXPECT_TRUE(Near(cam->state().position, c.expected)) << "yaw " << c.yaw << " binding " << static_cast<int>(c.binding);
   }
 }
 
@@ -100,7 +101,7 @@ TEST_F(Shots, DampingClosesNinetyNinePercentOfAGapPerAxisInItsTime) {
   cam->SetFollow(target);
   target->SetPosition({0, 0, 0});
   Step();
-  EXPECT_TRUE(NearPoint(cam->state().position, {0, 0, 0}));  // a camera just made live snaps
+  EXPECT_TRUE(Near(cam->state().position, {0, 0, 0}));  // a camera just made live snaps
 
   target->SetPosition({10, 10, 10});
   RunFor(0.5);
@@ -121,7 +122,7 @@ TEST_F(Shots, SwitchedOnAgainTheCameraSnapsInsteadOfCatchingUp) {
   target->SetPosition({50, 1, 0});
   cam->gameObject()->SetActive(true);
   Step();
-  EXPECT_TRUE(NearPoint(cam->state().position, {50, 1, -4}));
+  EXPECT_TRUE(Near(cam->state().position, {50, 1, -4}));
 }
 
 TEST_F(Shots, DampFractionTable) {
@@ -138,8 +139,8 @@ TEST_F(Shots, OffsetExtensionShiftsTheShotInCameraAxes) {
   target->SetPositionAndRotation({0, 0, 0}, Quat::Euler(0, 90, 0));
   cam->gameObject()->AddComponent<VirtualCameraOffset>()->SetOffset({0, 0, -2});
   Step();
-  EXPECT_TRUE(NearPoint(cam->state().position, {-2, 0, 0}));
-  EXPECT_TRUE(NearPoint(cam->transform()->position(), {0, 0, 0}));
+  EXPECT_TRUE(Near(cam->state().position, {-2, 0, 0}));
+  EXPECT_TRUE(Near(cam->transform()->position(), {0, 0, 0}));
 }
 
 TEST_F(Shots, NoiseShakesTheShotWithinItsAmplitudeButNotTheTransform) {
