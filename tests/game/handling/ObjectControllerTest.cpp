@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/Gameplay/LevelHandler/LevelCompletion.h"
 #include "game/Movement/BaseGrabbingHandler.h"
 #include "game/Movement/GlobePuzzleManager.h"
 #include "game/Movement/ObjectController.h"
@@ -255,6 +256,29 @@ TEST_F(ObjectControllerTest, AStatueSteppedPastItsMarkKeepsThePuzzleOpenUntilItI
   EXPECT_TRUE(RunUntil([&] { return completor->puzzleCompleted; }, 1.0));
   EXPECT_NEAR(forward.target->localEulerAngles().y, 45.f, 1e-3f);
   EXPECT_TRUE(Logged("Puzzle Completed!"));
+}
+
+// The completion sequence runs on the statue puzzle itself, so a sequence kept on a switched-off
+// holder still plays: its camera shows and goes off again when the sequence ends.
+TEST_F(ObjectControllerTest, TheStatuePuzzleRunsTheCompletionSequenceOnItself) {
+  auto* holder = Create("Completion");
+  auto* completion = holder->AddComponent<PuzzleLevelCompletion>();
+  completion->virtualCamera = Create("Camera");
+  completion->virtualCamera->SetActive(false);
+  holder->SetActive(false);
+  auto* statue = Create("Statue")->transform();
+  statue->SetLocalEulerAngles({0.f, 0.f, 30.f});
+  auto* completor = Create("Statues")->AddComponent<StatuePuzzleCompletor>();
+  completor->statues = {engine::Ref<engine::Transform>(statue)};
+  completor->targetAngles = {30.f};
+  completor->puzzlecompletion = completion;
+  Step();
+  completor->CheckPuzzleCompletion();
+  EXPECT_TRUE(completion->isCompleted);
+  EXPECT_TRUE(completion->virtualCamera->activeSelf());
+  RunFor(3.0);
+  EXPECT_FALSE(completion->virtualCamera->activeSelf());
+  EXPECT_TRUE(Logged("Level Completion Ended"));
 }
 
 TEST_F(ObjectControllerTest, TheGlobeCompletesWhenEveryControllerIsSolvedAndNeverWithNone) {
