@@ -46,7 +46,7 @@ void StatuePuzzleCompletor::CheckPuzzleCompletion() {
   }
   puzzleCompleted = true;
   OnPuzzleComplete.Invoke();
-  if (puzzlecompletion) puzzlecompletion->StartCoroutine(puzzlecompletion->LevelCompletionSequence());
+  if (puzzlecompletion) StartCoroutine(puzzlecompletion->LevelCompletionSequence());  // hosted here: it ends with this puzzle
   engine::Log::Error("Puzzle Completed!");
 }
 

@@ -57,7 +57,8 @@ void TowerLightController::Update() {
   if (!_isTowerLightControllerEnable) return;
   const float dt = engine::Time::deltaTime();
   iVertical = engine::Mathf::MoveTowards(iVertical, inputVertical, dt * LightTowerRotationSpeed * 0.5f);
-  inputVertical = tpInput ? tpInput->verticalInput().GetAxis() : 0.f;
+  // The stick as it stands this frame: letting go stops the head at once; only the animator eases.
+  inputVertical = tpInput ? tpInput->verticalInput().GetAxisRaw() : 0.f;
   if (_playerAnim) {
     _playerAnim->SetFloat("InputVertical", iVertical);
     _playerAnim->SetFloat("InputMagnitude", 1.f);

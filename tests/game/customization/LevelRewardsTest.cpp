@@ -286,6 +286,45 @@ TEST_F(LevelCompleteRewards, LevelCompleteIsSentOncePerSceneLife) {
   EXPECT_EQ(engine::Log::Count("[Firebase] level_complete logged: Level Num: 5, Variant Num: 0"), 1);
 }
 
+// Notes how many tiles the popup holds each time it is switched on.
+class TilesAtSwitchOn : public engine::Script {
+ public:
+  engine::Transform* tiles = nullptr;
+  std::vector<size_t> seen;
+  void OnEnable() override { seen.push_back(tiles ? tiles->children().size() : 0); }
+  static void Bind(engine::ClassBinder<TilesAtSwitchOn>&) {}
+};
+
+// Season index 1, level index 13 switches the popup on before its first reward is added; any other
+// level shows it from the reward, with the tile already in place.
+TEST_F(LevelCompleteRewards, TheFourteenthLevelOfTheSecondSeasonSwitchesThePopupOnFirst) {
+  struct Case {
+    int season, level;
+    size_t tilesAtSwitchOn;
+  } cases[] = {{1, 13, 0}, {0, 4, 1}, {1, 4, 1}, {0, 13, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.season) + " " + std::to_string(c.level));
+    Prefs::DeleteAll();
+    femaleReward->CH = c.season;
+    femaleReward->Lvl = c.level;
+    maleReward->Lvl = 99;
+    game::SeasonSelectionPanel::CurrentSeasonIndex = c.season;
+    levels->currentLevelIndex = c.level;
+    auto* probe = popup->gameObject()->AddComponent<TilesAtSwitchOn>();
+    probe->tiles = popup->contentParent.Get();
+    panel->gameObject()->SetActive(true);
+    RunFor(0.6);
+    ASSERT_FALSE(probe->seen.empty());
+    EXPECT_EQ(probe->seen.front(), c.tilesAtSwitchOn);
+    EXPECT_EQ(Tiles().size(), 1u);
+    EXPECT_EQ(Prefs::GetString("CC_Female_Shirts_Unlocks"), "1,0,1");
+    panel->gameObject()->SetActive(false);
+    popup->OnCollectClicked();
+    engine::Object::DestroyImmediate(probe);
+    Step();
+  }
+}
+
 TEST_F(LevelCompleteRewards, HomeLeavesForTheMenu) {
   MakeAudio();
   panel->gameObject()->SetActive(true);

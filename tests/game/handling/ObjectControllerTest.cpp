@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/Gameplay/LevelHandler/LevelCompletion.h"
 #include "game/Movement/BaseGrabbingHandler.h"
 #include "game/Movement/GlobePuzzleManager.h"
 #include "game/Movement/ObjectController.h"
@@ -214,6 +215,70 @@ TEST_F(ObjectControllerTest, AStatueWithoutATargetAngleIsLoggedAndNeverSolved) {
   completor->CheckPuzzleCompletion();
   EXPECT_FALSE(completor->puzzleCompleted);
   EXPECT_TRUE(LoggedPart("Statue 1 has no target angle"));
+}
+
+// Two statues as a level sets them: one with a forward and a backward handle, one stepped from 270
+// onto its mark at 0. A step past the mark leaves the puzzle open; the step back completes it.
+TEST_F(ObjectControllerTest, AStatueSteppedPastItsMarkKeepsThePuzzleOpenUntilItIsSteppedBack) {
+  auto fixed = [this](const char* name, float step, RotationMode mode) {
+    RotationPart p = Part(ControlMode::Rotation, name);
+    p.axis = RotationAxis::Y;
+    p.movementMode = MovementMode::FixedMovement;
+    p.fixedAngleStep = step;
+    p.mode = mode;
+    return p;
+  };
+  RotationPart forward = fixed("Moon", 45.f, RotationMode::SameDirection);
+  RotationPart backward = forward;
+  backward.mode = RotationMode::ReverseDirection;
+  RotationPart star = fixed("Star", 90.f, RotationMode::SameDirection);
+  star.target->SetLocalEulerAngles({0.f, 270.f, 0.f});
+  auto* ahead = MakeController({forward});
+  auto* back = MakeController({backward});
+  auto* lever = MakeController({star});
+  auto* completor = Create("Statues")->AddComponent<StatuePuzzleCompletor>();
+  completor->statues = {forward.target, star.target};
+  completor->targetAngles = {45.f, 0.f};
+  completor->checkAxis = Axis::Y;
+  completor->controller = {engine::Ref<ObjectController>(ahead), engine::Ref<ObjectController>(back),
+                           engine::Ref<ObjectController>(lever)};
+  Step();
+  ahead->AutoRotateFixedParts();
+  RunFor(0.6);
+  ahead->AutoRotateFixedParts();
+  RunFor(0.6);
+  lever->AutoRotateFixedParts();  // the last check before the step back sees only the moon off its mark
+  RunFor(0.6);
+  EXPECT_NEAR(forward.target->localEulerAngles().y, 90.f, 1e-3f);
+  EXPECT_FALSE(completor->puzzleCompleted);
+  EXPECT_FALSE(Logged("Puzzle Completed!"));
+  back->AutoRotateFixedParts();
+  EXPECT_TRUE(RunUntil([&] { return completor->puzzleCompleted; }, 1.0));
+  EXPECT_NEAR(forward.target->localEulerAngles().y, 45.f, 1e-3f);
+  EXPECT_TRUE(Logged("Puzzle Completed!"));
+}
+
+// The completion sequence runs on the statue puzzle itself, so a sequence kept on a switched-off
+// holder still plays: its camera shows and goes off again when the sequence ends.
+TEST_F(ObjectControllerTest, TheStatuePuzzleRunsTheCompletionSequenceOnItself) {
+  auto* holder = Create("Completion");
+  auto* completion = holder->AddComponent<PuzzleLevelCompletion>();
+  completion->virtualCamera = Create("Camera");
+  completion->virtualCamera->SetActive(false);
+  holder->SetActive(false);
+  auto* statue = Create("Statue")->transform();
+  statue->SetLocalEulerAngles({0.f, 0.f, 30.f});
+  auto* completor = Create("Statues")->AddComponent<StatuePuzzleCompletor>();
+  completor->statues = {engine::Ref<engine::Transform>(statue)};
+  completor->targetAngles = {30.f};
+  completor->puzzlecompletion = completion;
+  Step();
+  completor->CheckPuzzleCompletion();
+  EXPECT_TRUE(completion->isCompleted);
+  EXPECT_TRUE(completion->virtualCamera->activeSelf());
+  RunFor(3.0);
+  EXPECT_FALSE(completion->virtualCamera->activeSelf());
+  EXPECT_TRUE(Logged("Level Completion Ended"));
 }
 
 TEST_F(ObjectControllerTest, TheGlobeCompletesWhenEveryControllerIsSolvedAndNeverWithNone) {

@@ -1,6 +1,7 @@
 // The light tower: its shot on matched block buttons, the handle hold and the door sensor.
 #include <gtest/gtest.h>
 
+#include "engine/anim/TimelineDirector.h"
 #include "engine/input/Input.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenClip.h"
@@ -81,14 +82,36 @@ TEST_F(TowerTest, TheHoldDrivesTheHeadAndOnePressOnlyReleases) {
   Hold(p1, "V", 1.f);
   RunFor(1.0);
   const float z = handle->craneMidArea->localEulerAngles().z;
-  EXPECT_GT(z, 340.f) << "turned about -Z, at most 20 a second";
-  EXPECT_LT(z, 345.f);
+  EXPECT_NEAR(z, 340.f, 0.01f) << "turned about -Z, 20 a second at full deflection";
   Press();
   EXPECT_EQ(setOff, 0) << "the press only releases";
   EXPECT_FALSE(handle->_isTowerLightControllerEnable);
   EXPECT_EQ(p1->transform()->parent(), nullptr);
   EXPECT_TRUE(players->player1Data.controller->enabled());
   EXPECT_TRUE(switchButton->interactable());
+}
+
+TEST_F(TowerTest, LettingGoStopsTheTurnAtOnceWhileTheAnimatorValueEases) {
+  handle->SetEnabled(true);
+  handle->PerformAction(p1);
+  RunFor(1.05);
+  ASSERT_TRUE(handle->_isTowerLightControllerEnable);
+  Hold(p1, "V", 1.f);
+  RunFor(0.5);
+  EXPECT_TRUE(Sounds("crane_rotate")) << "full deflection turns with its sound";
+  EXPECT_FLOAT_EQ(handle->iVertical, 1.f);
+  Hold(p1, "V", 0.f);
+  const float before = handle->craneMidArea->localEulerAngles().z;
+  Step();
+  EXPECT_FLOAT_EQ(handle->craneMidArea->localEulerAngles().z, before) << "the turn reads the raw value";
+  EXPECT_FALSE(Sounds("crane_rotate"));
+  const float eased = handle->iVertical;
+  RunFor(0.05);
+  EXPECT_GT(handle->iVertical, 0.f) << "10 a second towards the stick";
+  EXPECT_LT(handle->iVertical, eased);
+  RunFor(0.1);
+  EXPECT_FLOAT_EQ(handle->iVertical, 0.f);
+  EXPECT_FLOAT_EQ(handle->craneMidArea->localEulerAngles().z, before);
 }
 
 class DoorTest : public TowerTest {
@@ -141,6 +164,24 @@ TEST_F(DoorTest, TheDoorEndsARunningHoldAndAsAnInteractionPlaysTheClipAtOnce) {
   EXPECT_FALSE(door->_Gem->activeSelf());
   EXPECT_TRUE(exit->activeSelf()) << "no timeline to wait for";
   EXPECT_TRUE(Logged("Level Completion Door Open"));
+}
+
+TEST_F(DoorTest, WithoutTheInteractionTheExitWaitsForTheDoorTimeline) {
+  auto* cutscene = Create("DoorCutscene")->AddComponent<engine::TimelineDirector>();
+  cutscene->SetDuration(2.5);
+  door->cutsene = cutscene;
+  door->DoorOpen();
+  EXPECT_EQ(cutscene->state(), engine::PlayState::Playing);
+  RunFor(0.55);
+  ExpectNear(door->lightTower->localEulerAngles(), {0.f, 0.f, 180.f});
+  RunFor(1.9);
+  EXPECT_FALSE(exit->activeSelf()) << "the timeline still plays";
+  EXPECT_FALSE(Logged("Level Completion Door Open"));
+  RunFor(0.1);
+  EXPECT_TRUE(exit->activeSelf());
+  EXPECT_TRUE(Logged("Level Completion Door Open"));
+  EXPECT_TRUE(door->_Gem->activeSelf()) << "the gem is the short sequence's";
+  EXPECT_TRUE(switchButton->interactable());
 }
 
 }  // namespace
