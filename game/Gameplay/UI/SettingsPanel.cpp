@@ -14,6 +14,7 @@
 #include "game/Gameplay/Common/DeviceProfiler.h"
 #include "game/Gameplay/Common/JsonHandler.h"
 #include "game/Gameplay/FiniteStateHandler.h"
+#include "game/Gameplay/Shortcuts.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Gameplay/UI/UiLook.h"
 #include "game/MainMenu/MainMenuStateManager.h"
@@ -24,15 +25,6 @@
 namespace game {
 
 namespace {
-
-GameData* Record() {
-  JsonHandler* h = JsonHandler::instance.Get();
-  return h ? &h->_gameData : nullptr;
-}
-
-void SaveRecord() {
-  if (JsonHandler* h = JsonHandler::instance.Get()) h->SaveJsonData();
-}
 
 void Click() { UiLook::PlayClick(AppConstant::UI_Click_1); }
 
