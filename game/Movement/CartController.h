@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/ClassBinder.h"
 #include "engine/reflect/SceneEvent.h"
+#include "game/Gameplay/Triggers/LongInteraction.h"
 #include "game/Gameplay/Utilities/GameplayEnums.h"
 
 namespace game {
@@ -119,15 +120,8 @@ void CartController::BindCart(engine::ClassBinder<T>& b) {
       .Field("IsPushingObjectEnabled", &T::IsPushingObjectEnabled)
       .Field("PlayerJoystick", &T::PlayerJoystick)
       .Field("smoothedVerticalInput", &T::smoothedVerticalInput)
-      .Field("playerTargetPosition", &T::playerTargetPosition)
-      .Field("_isChildOnTrigger", &T::_isChildOnTrigger)
-      .Field("ikPositionWeight", &T::ikPositionWeight)
-      .Field("ikRotationWeight", &T::ikRotationWeight)
-      .Field("ikBendGoalWeight", &T::ikBendGoalWeight)
-      .Field("rightHandIKTarget", &T::rightHandIKTarget)
-      .Field("rightElbowIKTarget", &T::rightElbowIKTarget)
-      .Field("leftHandIKTarget", &T::leftHandIKTarget)
-      .Field("leftElbowIKTarget", &T::leftElbowIKTarget)
+      .Field("_isChildOnTrigger", &T::_isChildOnTrigger);
+  LongInteraction::BindGrip(b)
       .Field("_playerAnimatorInputSpeedDivider", &T::_playerAnimatorInputSpeedDivider)
       .Field("OnCustomAction", &T::OnCustomAction)
       .Field("OnPuzzleComplete", &T::OnPuzzleComplete)

@@ -38,6 +38,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/ClassBinder.h"
 #include "game/Gameplay/Player/PlayerData.h"
 #include "game/Gameplay/Utilities/GameplayEnums.h"
 
@@ -118,6 +119,19 @@ class LongInteraction {
       s.joystick = m.joytickIndex;
     }
     return s;
+  }
+  // Binds those usual grip fields (stand point, hand and elbow goals, their weights); returns the
+  // binder so the member's own fields follow in the same chain.
+  template <class M>
+  static engine::ClassBinder<M>& BindGrip(engine::ClassBinder<M>& b) {
+    return b.Field("playerTargetPosition", &M::playerTargetPosition)
+        .Field("ikPositionWeight", &M::ikPositionWeight)
+        .Field("ikRotationWeight", &M::ikRotationWeight)
+        .Field("ikBendGoalWeight", &M::ikBendGoalWeight)
+        .Field("rightHandIKTarget", &M::rightHandIKTarget)
+        .Field("rightElbowIKTarget", &M::rightElbowIKTarget)
+        .Field("leftHandIKTarget", &M::leftHandIKTarget)
+        .Field("leftElbowIKTarget", &M::leftElbowIKTarget);
   }
   // The opening's and the release's steps on their own, for members that offer them as steps:
   // the hold state with the grip's hand IK, the let-go state with the IK reset, and the switch of

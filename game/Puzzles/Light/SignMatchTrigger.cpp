@@ -7,6 +7,7 @@
 #include "engine/tween/TweenClip.h"
 #include "game/Gameplay/FiniteStateHandler.h"
 #include "game/Gameplay/Shortcuts.h"
+#include "game/Gameplay/Triggers/LongInteraction.h"
 #include "game/Gameplay/UI/GameplayPanels.h"
 #include "game/Gameplay/UI/GameplayUIStateManager.h"
 #include "game/Gameplay/Utilities/Utilities.h"
@@ -190,15 +191,8 @@ void SignMatchTrigger::Bind(engine::ClassBinder<SignMatchTrigger>& b) {
       .Field("puzzleCompletorEffect", &S::puzzleCompletorEffect)
       .Field("_isPuzzleComplete", &S::_isPuzzleComplete)
       .Field("CanUseHandleControl", &S::CanUseHandleControl)
-      .Field("OnCompletionEvent", &S::OnCompletionEvent)
-      .Field("playerTargetPosition", &S::playerTargetPosition)
-      .Field("ikPositionWeight", &S::ikPositionWeight)
-      .Field("ikRotationWeight", &S::ikRotationWeight)
-      .Field("ikBendGoalWeight", &S::ikBendGoalWeight)
-      .Field("rightHandIKTarget", &S::rightHandIKTarget)
-      .Field("rightElbowIKTarget", &S::rightElbowIKTarget)
-      .Field("leftHandIKTarget", &S::leftHandIKTarget)
-      .Field("leftElbowIKTarget", &S::leftElbowIKTarget)
+      .Field("OnCompletionEvent", &S::OnCompletionEvent);
+  LongInteraction::BindGrip(b)
       .Field("currentPlayer", &S::currentPlayer)
       .Field("MoveObjectSpeed", &S::MoveObjectSpeed)
       .Field("_vcamMoveObject", &S::_vcamMoveObject)
